@@ -1,0 +1,2 @@
+// Benchmarks of the engine layer.
+#include <benchmark/benchmark.h>

@@ -1,0 +1,2 @@
+// Benchmarks of the imaging layer.
+#include <benchmark/benchmark.h>

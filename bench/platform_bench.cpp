@@ -1,0 +1,2 @@
+// Benchmarks of the platform layer.
+#include <benchmark/benchmark.h>

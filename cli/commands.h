@@ -1,0 +1,25 @@
+#pragma once
+// Each group of subcommands lives in its own file and registers itself here.
+namespace CLI {
+class App;
+}
+
+namespace pz::cli {
+
+// Exit codes shared by every subcommand.
+constexpr int EXIT_OK = 0;
+constexpr int EXIT_NOT_FOUND = 1;
+constexpr int EXIT_BAD_INPUT = 2;
+
+void RegisterEngineCommands(CLI::App& app);   // solve
+void RegisterImagingCommands(CLI::App& app);  // find-template, read-text
+void RegisterWindowCommands(CLI::App& app);   // windows, capture
+
+// A subcommand's callback sets the process exit code through this.
+void SetExitCode(int code);
+int ExitCode();
+
+// Prints "plinket-cli: <message>" on stderr and sets EXIT_BAD_INPUT.
+void Fail(const char* message);
+
+}  // namespace pz::cli

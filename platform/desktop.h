@@ -1,0 +1,75 @@
+#pragma once
+// The window, capture and input services the core needs, in the vocabulary the game-screen
+// code is written in. Backends: platform/x11 (a real X server), platform/fake (in memory).
+// Every call fails softly: a vanished window gives false, 0, an empty string or an empty list.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/geometry.h"
+#include "platform/input_record.h"
+
+namespace pz {
+
+// 0 is "no window".
+using WindowHandle = uint64_t;
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // ---- windows
+    // Top-level windows, top of the z-order first.
+    virtual std::vector<WindowHandle> TopLevelWindows() = 0;
+    // The root: what the Windows build calls the desktop window.
+    virtual WindowHandle DesktopWindow() = 0;
+    virtual bool IsWindow(WindowHandle w) = 0;
+    virtual bool IsVisible(WindowHandle w) = 0;
+    virtual bool IsMinimised(WindowHandle w) = 0;
+    // False for desktops, docks, menus, tooltips, notifications and the like.
+    virtual bool IsNormalTopLevel(WindowHandle w) = 0;
+    // Class names in the neutral vocabulary ("Chrome_WidgetWin_1", "MozillaWindowClass", ...).
+    virtual std::string ClassName(WindowHandle w) = 0;
+    virtual std::string Title(WindowHandle w) = 0;
+    // Outer rectangle in screen coordinates, frame and title bar included.
+    virtual bool WindowRect(WindowHandle w, Rect& out) = 0;
+    // 0 for a top-level window.
+    virtual WindowHandle Parent(WindowHandle w) = 0;
+    // Every descendant, depth first, as a child-window enumeration gives them.
+    virtual std::vector<WindowHandle> Children(WindowHandle w) = 0;
+    virtual WindowHandle ForegroundWindow() = 0;
+    virtual bool SetForegroundWindow(WindowHandle w) = 0;
+    // The deepest window under a screen point.
+    virtual WindowHandle WindowFromPoint(Point screen) = 0;
+    // New outer size; position and z-order are kept.
+    virtual bool ResizeWindow(WindowHandle w, int32_t width, int32_t height) = 0;
+
+    // ---- pixels
+    // Screen pixels of a capture rectangle (right column and bottom row included) into a new
+    // bitmap. The bitmap is delivered even when the copy fails; parts off the screen are black.
+    virtual bool CaptureScreen(const Rect& rect, Bitmap& out) = 0;
+    virtual int32_t ScreenWidth() = 0;
+    virtual int32_t ScreenHeight() = 0;
+
+    // ---- input
+    virtual void SendInput(const InputRecord& record) = 0;
+    // The button or key is down at the moment of the call.
+    virtual bool IsAsyncKeyDown(uint16_t virtualKey) = 0;
+    virtual Point CursorPos() = 0;
+    virtual bool ButtonsSwapped() = 0;
+
+    // ---- time and the message pump
+    // Milliseconds, wrapping at 2^32.
+    virtual uint32_t TickCount() = 0;
+    virtual void Sleep(uint32_t ms) = 0;
+    // Runs whatever the application registered to keep its user interface alive.
+    virtual void PumpMessages() = 0;
+};
+
+// The desktop the process works on. The application sets it once at start-up; tests set a
+// fake. Never null after SetActiveDesktop with a non-null desktop.
+Desktop* ActiveDesktop();
+void SetActiveDesktop(Desktop* desktop);
+
+}  // namespace pz
