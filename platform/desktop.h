@@ -3,7 +3,9 @@
 // code is written in. Backends: platform/x11 (a real X server), platform/fake (in memory).
 // Every call fails softly: a vanished window gives false, 0, an empty string or an empty list.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -65,6 +67,23 @@ public:
     virtual void Sleep(uint32_t ms) = 0;
     // Runs whatever the application registered to keep its user interface alive.
     virtual void PumpMessages() = 0;
+    // What the application registers: called by PumpMessages. An empty function unregisters.
+    void SetMessagePumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
+
+    // ---- health
+    // What this backend cannot do on the desktop it runs on, one sentence per line; empty
+    // when it can do everything (e.g. no window manager: no frames, no minimised state).
+    virtual std::string Limitations() { return {}; }
+    // True once the connection to the display is gone; every call then fails softly.
+    virtual bool ConnectionLost() { return false; }
+
+protected:
+    void RunMessagePumpHook() {
+        if (pumpHook_) pumpHook_();
+    }
+
+private:
+    std::function<void()> pumpHook_;
 };
 
 // The desktop the process works on. The application sets it once at start-up; tests set a

@@ -1,0 +1,157 @@
+#include "input/mouse_input.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "platform/fake/fake_desktop.h"
+
+namespace pz {
+namespace {
+
+using ::testing::ElementsAre;
+
+class MouseInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetActiveDesktop(&desktop);
+        // Outer rectangle at (200, 100); the frame size plays no part in window coordinates.
+        window = desktop.AddWindow(FakeWindow{"Chrome_WidgetWin_1", "game", {200, 100, 1000, 700}});
+        desktop.SetCursor({5, 7});
+    }
+    void TearDown() override { SetActiveDesktop(nullptr); }
+
+    std::vector<uint32_t> MouseFlags() const {
+        std::vector<uint32_t> flags;
+        for (const auto& r : desktop.Inputs()) flags.push_back(r.mi.flags);
+        return flags;
+    }
+
+    FakeDesktop desktop{1920, 1080};
+    WindowHandle window = 0;
+};
+
+TEST_F(MouseInputTest, MoveCursorToNormalisesToTheLastPixel) {
+    struct Case {
+        int32_t x, y, dx, dy;
+    };
+    for (Case c : {Case{0, 0, 0, 0}, Case{1919, 1079, 65535, 65535}, Case{960, 540, 32784, 32797}}) {
+        desktop.ClearInputs();
+        MoveCursorTo(c.x, c.y);
+        ASSERT_EQ(desktop.Inputs().size(), 1u);
+        const MouseInput& mi = desktop.Inputs()[0].mi;
+        EXPECT_EQ(mi.flags, 0x8001u);
+        EXPECT_EQ(mi.dx, c.dx) << c.x;
+        EXPECT_EQ(mi.dy, c.dy) << c.y;
+        EXPECT_EQ(desktop.CursorPos(), (Point{c.x, c.y}));
+    }
+}
+
+TEST_F(MouseInputTest, ClickAtPressesAtTheOuterRectanglePointAndPutsThePointerBack) {
+    std::vector<FakeClick> clicks;
+    desktop.OnClick([&](const FakeClick& c) { clicks.push_back(c); });
+    ASSERT_TRUE(ClickAt(window, 50, 60, MOUSE_LEFT, true, 10, 3, 8));
+    EXPECT_THAT(MouseFlags(), ElementsAre(0x8001u, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 0x8001u));
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0].screen, (Point{250, 160}));
+    EXPECT_EQ(clicks[0].window, window);
+    EXPECT_TRUE(clicks[0].down);
+    EXPECT_FALSE(clicks[1].down);
+    // Press and release carry no coordinates: they happen where the pointer is.
+    EXPECT_EQ(desktop.Inputs()[1].mi.dx, 0);
+    EXPECT_EQ(desktop.CursorPos(), (Point{5, 7}));
+    // settle 3 + hold 8..15 + restore 10
+    EXPECT_GE(desktop.SleptMs(), 21u);
+    EXPECT_LE(desktop.SleptMs(), 28u);
+}
+
+TEST_F(MouseInputTest, ClickAtWithoutRestoreLeavesThePointerOnTheTarget) {
+    ASSERT_TRUE(ClickAt(window, 50, 60, MOUSE_LEFT, false, 10, 0, 8));
+    EXPECT_EQ(desktop.Inputs().size(), 3u);
+    EXPECT_EQ(desktop.CursorPos(), (Point{250, 160}));
+}
+
+TEST_F(MouseInputTest, ButtonsMapThroughTheSwapSetting) {
+    struct Case {
+        int button;
+        bool swapped;
+        uint32_t down, up;
+    };
+    const Case cases[] = {
+        {MOUSE_LEFT, false, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
+        {MOUSE_RIGHT, false, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+        {MOUSE_MIDDLE, false, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP},
+        {MOUSE_LEFT, true, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+        {MOUSE_RIGHT, true, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
+        {MOUSE_MIDDLE, true, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP},
+        // Unknown codes count as "anything else": right, or left once swapped.
+        {7, false, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+        {7, true, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
+    };
+    for (const Case& c : cases) {
+        desktop.ClearInputs();
+        desktop.SetButtonsSwapped(c.swapped);
+        ASSERT_TRUE(ClickAt(window, 1, 1, c.button, false, 0, 0, 0));
+        EXPECT_THAT(MouseFlags(), ElementsAre(0x8001u, c.down, c.up))
+            << "button " << c.button << " swapped " << c.swapped;
+    }
+}
+
+TEST_F(MouseInputTest, AVanishedWindowGetsNoInputAtAll) {
+    desktop.RemoveWindow(window);
+    EXPECT_FALSE(ClickAt(window, 50, 60, MOUSE_LEFT, true, 10, 0, 8));
+    EXPECT_FALSE(ClickInRect(window, {0, 0, 10, 10}, MOUSE_LEFT, true, 10, 0, 8));
+    EXPECT_TRUE(desktop.Inputs().empty());
+    EXPECT_EQ(desktop.CursorPos(), (Point{5, 7}));
+}
+
+TEST_F(MouseInputTest, ClickInRectStaysInsideTheHalfOpenRectangle) {
+    std::srand(42);
+    std::set<std::pair<int32_t, int32_t>> seen;
+    for (int i = 0; i < 2000; ++i) {
+        desktop.ClearInputs();
+        ASSERT_TRUE(ClickInRect(window, {97, 197, 103, 203}, MOUSE_LEFT, false, 0, 0, 0));
+        Point p = desktop.CursorPos();
+        seen.insert({p.x - 200, p.y - 100});
+    }
+    EXPECT_EQ(seen.size(), 36u);
+    EXPECT_EQ(*seen.begin(), std::make_pair(97, 197));
+    EXPECT_EQ(*seen.rbegin(), std::make_pair(102, 202));
+}
+
+TEST_F(MouseInputTest, ClickInRectDrawsItsRandomNumbersBeforeTheWindowTest) {
+    std::srand(7);
+    std::rand();
+    std::rand();
+    int third = std::rand();
+    desktop.RemoveWindow(window);
+    std::srand(7);
+    EXPECT_FALSE(ClickInRect(window, {0, 0, 10, 10}, MOUSE_LEFT, false, 0, 0, 0));
+    EXPECT_EQ(std::rand(), third);
+}
+
+TEST_F(MouseInputTest, PrimaryButtonIsTheLogicalLeftOne) {
+    desktop.SetKeyDown(VK_LBUTTON, true);
+    EXPECT_TRUE(IsPrimaryButtonDown());
+    desktop.SetButtonsSwapped(true);
+    EXPECT_FALSE(IsPrimaryButtonDown());
+    desktop.SetKeyDown(VK_RBUTTON, true);
+    EXPECT_TRUE(IsPrimaryButtonDown());
+}
+
+TEST_F(MouseInputTest, WaitWithMessagesPumpsUntilTheTimeIsUpAcrossTheTickWrap) {
+    int hookCalls = 0;
+    desktop.SetMessagePumpHook([&] { ++hookCalls; });
+    WaitWithMessages(0);
+    EXPECT_EQ(hookCalls, 0);
+
+    desktop.SetTickCount(0xFFFFFFFDu);
+    WaitWithMessages(5);
+    EXPECT_EQ(hookCalls, 5);
+    EXPECT_EQ(desktop.TickCount(), 2u);
+}
+
+}  // namespace
+}  // namespace pz
