@@ -1,0 +1,47 @@
+#include "screen/window_geometry.h"
+
+#include <cmath>
+
+namespace pz {
+
+bool IsPointInWindow(WindowHandle window, int32_t x, int32_t y) {
+    Rect w;
+    if (!ActiveDesktop()->WindowRect(window, w)) return false;
+    return x >= 0 && x <= w.right - w.left && y >= 0 && y <= w.bottom - w.top;
+}
+
+WindowHandle TopLevelAncestor(WindowHandle window) {
+    if (window == 0) return 0;
+    Desktop& desktop = *ActiveDesktop();
+    WindowHandle root = desktop.DesktopWindow();
+    for (;;) {
+        WindowHandle parent = desktop.Parent(window);
+        if (parent == 0 || parent == root) return window;
+        window = parent;
+    }
+}
+
+Point RectCentre(const Rect& rect) {
+    return Point{rect.left + (rect.right - rect.left + 1) / 2,
+                 rect.top + (rect.bottom - rect.top + 1) / 2};
+}
+
+float PointDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    // The sum of squares is formed in 32-bit integers, as the mouse-hold test expects.
+    int32_t dx = x2 - x1, dy = y2 - y1;
+    return std::sqrt(float(dx * dx + dy * dy));
+}
+
+bool PointsEqual(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return x1 == x2 && y1 == y2; }
+
+Rect OffsetRectX(const Rect& rect, int32_t d) {
+    return Rect{rect.left + d, rect.top, rect.right + d, rect.bottom};
+}
+
+Rect OffsetRectY(const Rect& rect, int32_t d) {
+    return Rect{rect.left, rect.top + d, rect.right, rect.bottom + d};
+}
+
+Rect RectToOrigin(const Rect& rect) { return OffsetRectY(OffsetRectX(rect, -rect.left), -rect.top); }
+
+}  // namespace pz
