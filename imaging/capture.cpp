@@ -1,0 +1,42 @@
+#include "imaging/capture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "imaging/imaging_state.h"
+
+namespace pz {
+
+bool CaptureArea(WindowHandle window, const Rect& rect, Bitmap& out) {
+    Desktop* desktop = ActiveDesktop();
+    if (desktop && window == desktop->DesktopWindow()) return CaptureScreenArea(rect, out);
+    return CropBitmap(Imaging().windowSnapshot, rect, out);
+}
+
+bool CaptureScreenArea(const Rect& rect, Bitmap& out) {
+    Desktop* desktop = ActiveDesktop();
+    if (!desktop) {
+        out = Bitmap(rect.right - rect.left + 1, rect.bottom - rect.top + 1);
+        return false;
+    }
+    return desktop->CaptureScreen(rect, out);
+}
+
+bool CropBitmap(const Bitmap& source, const Rect& rect, Bitmap& out) {
+    out = Bitmap(rect.right - rect.left + 1, rect.bottom - rect.top + 1);
+    if (out.IsNull()) return true;
+    const int32_t x0 = std::max(rect.left, 0);
+    const int32_t x1 = std::min(rect.right + 1, source.Width());
+    const int32_t y0 = std::max(rect.top, 0);
+    const int32_t y1 = std::min(rect.bottom + 1, source.Height());
+    if (x0 >= x1 || y0 >= y1) return true;
+    for (int32_t y = y0; y < y1; ++y) {
+        std::memcpy(out.Row(y - rect.top) + (x0 - rect.left), source.Row(y) + x0,
+                    std::size_t(x1 - x0) * sizeof(uint32_t));
+    }
+    return true;
+}
+
+BitmapExtent BitmapSize(const Bitmap& bitmap) { return {bitmap.Width(), bitmap.Height()}; }
+
+}  // namespace pz

@@ -1,0 +1,100 @@
+#include "imaging/png_io.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace pz {
+
+namespace {
+
+void SetError(std::string* error, const std::string& message) {
+    if (error) *error = message;
+}
+
+// The simplified libpng interface does every conversion (palette, grey, 16-bit, interlace);
+// BGRA in memory is exactly a Bitmap's 0x00RRGGBB word once the alpha byte is cleared.
+Bitmap FinishRead(png_image& image, std::string* error) {
+    if (image.width > uint32_t(MAX_PNG_SIDE) || image.height > uint32_t(MAX_PNG_SIDE)) {
+        png_image_free(&image);
+        SetError(error, "picture too large");
+        return Bitmap();
+    }
+    image.format = PNG_FORMAT_BGRA;
+    Bitmap out(int32_t(image.width), int32_t(image.height));
+    if (out.IsNull() || !png_image_finish_read(&image, nullptr, out.Row(0), 0, nullptr)) {
+        SetError(error, out.IsNull() ? "empty picture" : image.message);
+        png_image_free(&image);
+        return Bitmap();
+    }
+    for (int32_t y = 0; y < out.Height(); ++y) {
+        uint32_t* row = out.Row(y);
+        for (int32_t x = 0; x < out.Width(); ++x) row[x] &= 0x00FFFFFFu;
+    }
+    return out;
+}
+
+}  // namespace
+
+Bitmap ReadPng(const std::string& path, std::string* error) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        SetError(error, image.message);
+        png_image_free(&image);
+        return Bitmap();
+    }
+    return FinishRead(image, error);
+}
+
+Bitmap ReadPngMemory(const uint8_t* data, std::size_t size, std::string* error) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) {
+        SetError(error, image.message);
+        png_image_free(&image);
+        return Bitmap();
+    }
+    return FinishRead(image, error);
+}
+
+bool WritePng(const std::string& path, const Bitmap& bitmap, std::string* error) {
+    if (bitmap.IsNull()) {
+        SetError(error, "empty picture");
+        return false;
+    }
+    std::vector<uint8_t> rgb(std::size_t(bitmap.Width()) * std::size_t(bitmap.Height()) * 3);
+    uint8_t* p = rgb.data();
+    for (int32_t y = 0; y < bitmap.Height(); ++y) {
+        for (int32_t x = 0; x < bitmap.Width(); ++x) {
+            const uint32_t v = bitmap.Pixel(x, y);
+            *p++ = uint8_t(v >> 16);
+            *p++ = uint8_t(v >> 8);
+            *p++ = uint8_t(v);
+        }
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = uint32_t(bitmap.Width());
+    image.height = uint32_t(bitmap.Height());
+    image.format = PNG_FORMAT_RGB;
+    const std::string temporary = path + ".tmp";
+    if (!png_image_write_to_file(&image, temporary.c_str(), 0, rgb.data(), 0, nullptr)) {
+        SetError(error, image.message);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        SetError(error, "cannot replace " + path);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pz

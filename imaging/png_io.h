@@ -1,0 +1,20 @@
+#pragma once
+// PNG files in and out through libpng. Any PNG (grey, palette, 16-bit, with alpha) reads as
+// a 32-bit Bitmap; alpha is dropped. Failures give the null bitmap or false, and a message.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/bitmap.h"
+
+namespace pz {
+
+// Larger pictures are refused rather than allocated: no screen or template comes near.
+constexpr int32_t MAX_PNG_SIDE = 16384;
+
+Bitmap ReadPng(const std::string& path, std::string* error = nullptr);
+Bitmap ReadPngMemory(const uint8_t* data, std::size_t size, std::string* error = nullptr);
+// Writes through a temporary file beside the target, so a failed write leaves any old file.
+bool WritePng(const std::string& path, const Bitmap& bitmap, std::string* error = nullptr);
+
+}  // namespace pz

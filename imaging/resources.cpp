@@ -1,0 +1,42 @@
+#include "imaging/resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "imaging/png_io.h"
+
+namespace pz {
+
+namespace {
+
+std::filesystem::path OverrideFolder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return exe.parent_path() / "templates";
+}
+
+Bitmap LoadOverride(uint16_t id) {
+    const std::filesystem::path folder = OverrideFolder();
+    if (folder.empty()) return Bitmap();
+    const std::filesystem::path file = folder / (std::to_string(id) + ".png");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return Bitmap();
+    return ReadPng(file.string());
+}
+
+}  // namespace
+
+Bitmap LoadResourceBitmap(uint16_t id) {
+    // An unreadable override falls back to the built-in picture rather than to nothing.
+    if (Bitmap picture = LoadOverride(id); !picture.IsNull()) return picture;
+    const auto all = EmbeddedResources();
+    const auto it = std::lower_bound(all.begin(), all.end(), id,
+                                     [](const EmbeddedResource& r, uint16_t v) { return r.id < v; });
+    if (it == all.end() || it->id != id) return Bitmap();
+    return ReadPngMemory(it->png, it->size);
+}
+
+}  // namespace pz

@@ -1,0 +1,119 @@
+#include "imaging/template_match.h"
+
+#include "imaging/capture.h"
+#include "imaging/imaging_state.h"
+#include "imaging/pixel_view.h"
+#include "imaging/resources.h"
+#include "imaging/template_search.h"
+
+namespace pz {
+
+namespace {
+
+Point Centre(Point topLeft, int32_t width, int32_t height) {
+    return {topLeft.x + width / 2, topLeft.y + height / 2};
+}
+
+bool MatchViews(const XrgbView& area, const XrgbView& tmpl, int32_t budget, Point& out) {
+    Point topLeft;
+    if (!SearchTemplate(area, tmpl, Imaging().matchTolerance, budget, topLeft)) return false;
+    out = Centre(topLeft, tmpl.width, tmpl.height);
+    return true;
+}
+
+// Palette images: exact colours, and the first mismatch ends a candidate.
+template <class AreaView, class TemplateView>
+bool MatchExactly(const AreaView& area, const TemplateView& tmpl, Point& out) {
+    if (tmpl.width > area.width || tmpl.height > area.height) return false;
+    for (int32_t y = 0; y + tmpl.height <= area.height; ++y)
+        for (int32_t x = 0; x + tmpl.width <= area.width; ++x)
+            if (CandidateFits(area, tmpl, x, y, 0, 0)) {
+                out = Centre({x, y}, tmpl.width, tmpl.height);
+                return true;
+            }
+    return false;
+}
+
+bool MatchImages(const CxImage& area, const CxImage& tmpl, Point& out, int32_t percent, bool approx) {
+    if (!area.Block() || !tmpl.Block()) return false;
+    if (area.HasPalette() && tmpl.HasPalette())
+        return MatchExactly(PaletteView::Of(area), PaletteView::Of(tmpl), out);
+    const Bitmap areaBitmap = area.ToBitmap();
+    const Bitmap tmplBitmap = tmpl.ToBitmap();
+    if (area.HasPalette()) return MatchExactly(PaletteView::Of(area), XrgbView::Of(tmplBitmap), out);
+    if (tmpl.HasPalette()) return MatchExactly(XrgbView::Of(areaBitmap), PaletteView::Of(tmpl), out);
+    return approx ? MatchTemplateApprox(areaBitmap, tmplBitmap, out, percent)
+                  : MatchTemplate(areaBitmap, tmplBitmap, out);
+}
+
+// The area of (window, rect) without copying when it lies inside the snapshot; otherwise
+// a capture, kept alive in `capture`.
+XrgbView AreaOf(WindowHandle window, const Rect& rect, Bitmap& capture) {
+    Desktop* desktop = ActiveDesktop();
+    const Bitmap& snapshot = Imaging().windowSnapshot;
+    const bool onScreen = desktop && window == desktop->DesktopWindow();
+    if (!onScreen && rect.left >= 0 && rect.top >= 0 && rect.left <= rect.right &&
+        rect.top <= rect.bottom && rect.right < snapshot.Width() && rect.bottom < snapshot.Height()) {
+        return {snapshot.Row(rect.top) + rect.left, snapshot.Width(), rect.right - rect.left + 1,
+                rect.bottom - rect.top + 1};
+    }
+    CaptureArea(window, rect, capture);
+    return XrgbView::Of(capture);
+}
+
+bool FindInArea(WindowHandle window, const Bitmap& tmpl, Point& out, const Rect& rect, int32_t budget) {
+    Bitmap capture;
+    const XrgbView area = AreaOf(window, rect, capture);
+    if (!area.pixels || tmpl.IsNull()) return false;
+    if (!MatchViews(area, XrgbView::Of(tmpl), budget, out)) return false;
+    out.x += rect.left;
+    out.y += rect.top;
+    return true;
+}
+
+int32_t BudgetFor(const Bitmap& tmpl, int32_t percent) {
+    return MismatchBudget(percent, tmpl.Width() * tmpl.Height());
+}
+
+}  // namespace
+
+int32_t MismatchBudget(int32_t percent, int32_t templatePixels) {
+    return int32_t(float(percent) / 100.0f * float(templatePixels));
+}
+
+bool MatchTemplate(const Bitmap& area, const Bitmap& tmpl, Point& out) {
+    if (area.IsNull() || tmpl.IsNull()) return false;
+    return MatchViews(XrgbView::Of(area), XrgbView::Of(tmpl), 0, out);
+}
+
+bool MatchTemplateApprox(const Bitmap& area, const Bitmap& tmpl, Point& out, int32_t percent) {
+    if (area.IsNull() || tmpl.IsNull()) return false;
+    return MatchViews(XrgbView::Of(area), XrgbView::Of(tmpl), BudgetFor(tmpl, percent), out);
+}
+
+bool MatchTemplate(const CxImage& area, const CxImage& tmpl, Point& out) {
+    return MatchImages(area, tmpl, out, 0, false);
+}
+
+bool MatchTemplateApprox(const CxImage& area, const CxImage& tmpl, Point& out, int32_t percent) {
+    return MatchImages(area, tmpl, out, percent, true);
+}
+
+bool FindTemplateBitmap(WindowHandle window, const Bitmap& tmpl, Point& out, const Rect& rect) {
+    return FindInArea(window, tmpl, out, rect, 0);
+}
+
+bool FindTemplateBitmapApprox(WindowHandle window, const Bitmap& tmpl, Point& out, const Rect& rect,
+                              int32_t percent) {
+    return FindInArea(window, tmpl, out, rect, BudgetFor(tmpl, percent));
+}
+
+bool FindTemplate(WindowHandle window, uint16_t id, Point& out, const Rect& rect) {
+    return FindTemplateBitmap(window, LoadResourceBitmap(id), out, rect);
+}
+
+bool FindTemplateApprox(WindowHandle window, uint16_t id, Point& out, const Rect& rect, int32_t percent) {
+    return FindTemplateBitmapApprox(window, LoadResourceBitmap(id), out, rect, percent);
+}
+
+}  // namespace pz

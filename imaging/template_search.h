@@ -1,0 +1,27 @@
+#pragma once
+// The search loop behind MatchTemplate: the same answer as trying every candidate in
+// row-major order with a per-pixel count, computed four candidates at a time.
+#include <cstdint>
+
+#include "imaging/pixel_view.h"
+
+namespace pz {
+
+// Every pixel pair of the candidate at (x, y), rows from the top, counting mismatches and
+// giving up once they exceed budget. The literal rule; the fast search must agree with it.
+template <class AreaView, class TemplateView>
+bool CandidateFits(const AreaView& area, const TemplateView& tmpl, int32_t x, int32_t y,
+                   int32_t tolerance, int32_t budget) {
+    int32_t misses = 0;
+    for (int32_t r = 0; r < tmpl.height; ++r)
+        for (int32_t c = 0; c < tmpl.width; ++c)
+            if (!WithinTolerance(area.At(x + c, y + r), tmpl.At(c, r), tolerance) && ++misses > budget)
+                return false;
+    return true;
+}
+
+// Top-left corner of the first candidate whose mismatches stay within budget.
+bool SearchTemplate(const XrgbView& area, const XrgbView& tmpl, int32_t tolerance, int32_t budget,
+                    Point& topLeft);
+
+}  // namespace pz

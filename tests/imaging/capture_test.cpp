@@ -1,0 +1,98 @@
+#include "imaging/capture.h"
+
+#include <gtest/gtest.h>
+
+#include "imaging/colour_analysis.h"
+#include "imaging/imaging_state.h"
+#include "imaging/template_match.h"
+#include "tests/imaging/screen_double.h"
+#include "tests/imaging/test_pictures.h"
+
+namespace pz {
+namespace {
+
+using test::Numbered;
+
+constexpr WindowHandle GAME = 77;
+
+class Capture : public ::testing::Test {
+protected:
+    void SetUp() override { Imaging().windowSnapshot = Numbered(60, 40); }
+    void TearDown() override {
+        Imaging() = ImagingState{};
+    }
+    test::ScopedScreen desktop{Numbered(200, 100)};
+};
+
+TEST_F(Capture, RectangleIncludesItsRightColumnAndBottomRow) {
+    const std::pair<Rect, BitmapExtent> cases[] = {
+        {{10, 20, 10, 20}, {1, 1}}, {{0, 0, 99, 49}, {100, 50}}, {{100, 100, 900, 700}, {801, 601}}};
+    for (const auto& [rect, size] : cases) {
+        Bitmap out;
+        EXPECT_TRUE(CaptureArea(test::ScreenDouble::ROOT, rect, out));
+        EXPECT_EQ(BitmapSize(out), size);
+    }
+}
+
+TEST_F(Capture, DesktopReadsTheScreenOtherWindowsTheSnapshot) {
+    Bitmap fromScreen, fromSnapshot;
+    CaptureArea(test::ScreenDouble::ROOT, Rect{150, 5, 151, 5}, fromScreen);
+    CaptureArea(GAME, Rect{50, 5, 51, 5}, fromSnapshot);
+    EXPECT_EQ(desktop.screen.captures, 1);
+    EXPECT_EQ(fromScreen.Pixel(1, 0), Numbered(200, 100).Pixel(151, 5));
+    EXPECT_EQ(fromSnapshot.Pixel(1, 0), Numbered(60, 40).Pixel(51, 5));
+}
+
+TEST_F(Capture, FailedScreenCopyStillDeliversABitmap) {
+    desktop.screen.failCaptures = true;
+    Bitmap out;
+    EXPECT_FALSE(CaptureArea(test::ScreenDouble::ROOT, Rect{0, 0, 3, 2}, out));
+    EXPECT_EQ(BitmapSize(out), (BitmapExtent{4, 3}));
+}
+
+TEST_F(Capture, CropOutsideTheSourceIsBlack) {
+    Bitmap out;
+    EXPECT_TRUE(CropBitmap(Numbered(60, 40), Rect{58, -1, 61, 0}, out));
+    EXPECT_EQ(out.Pixel(0, 0), 0u);
+    EXPECT_EQ(out.Pixel(0, 1), Numbered(60, 40).Pixel(58, 0));
+    EXPECT_EQ(out.Pixel(1, 1), Numbered(60, 40).Pixel(59, 0));
+    EXPECT_EQ(out.Pixel(2, 1), 0u);
+}
+
+TEST_F(Capture, ReversedRectangleGivesTheNullBitmap) {
+    Bitmap out = Numbered(2, 2);
+    EXPECT_TRUE(CropBitmap(Numbered(60, 40), Rect{10, 0, 5, 4}, out));
+    EXPECT_TRUE(out.IsNull());
+    Point found{-3, -3};
+    EXPECT_FALSE(FindTemplateBitmap(GAME, Numbered(1, 1), found, Rect{10, 0, 5, 4}));
+    EXPECT_EQ(found, (Point{-3, -3}));
+}
+
+TEST_F(Capture, FoundCentreIsInTheRectanglesCoordinates) {
+    Bitmap tmpl;
+    CropBitmap(Imaging().windowSnapshot, Rect{40, 30, 42, 32}, tmpl);
+    Point found;
+    ASSERT_TRUE(FindTemplateBitmap(GAME, tmpl, found, Rect{30, 20, 59, 39}));
+    EXPECT_EQ(found, (Point{41, 31}));
+    ASSERT_TRUE(FindTemplateBitmapApprox(GAME, tmpl, found, Rect{35, 25, 45, 35}, 10));
+    EXPECT_EQ(found, (Point{41, 31}));
+    EXPECT_FALSE(FindTemplateBitmap(GAME, tmpl, found, Rect{0, 0, 41, 41}));
+}
+
+TEST_F(Capture, AreaPartlyOutsideTheSnapshotIsSearchedWithBlackOutside) {
+    Imaging().windowSnapshot = test::Filled(20, 20, Xrgb(50, 50, 50));
+    Bitmap tmpl = test::Filled(2, 1, 0);
+    tmpl.SetPixel(0, 0, Xrgb(50, 50, 50));  // grey, then black beyond the right edge
+    Point found;
+    ASSERT_TRUE(FindTemplateBitmap(GAME, tmpl, found, Rect{10, 10, 25, 12}));
+    EXPECT_EQ(found, (Point{20, 10}));
+}
+
+TEST_F(Capture, CountColourPixelsCountsTheCapturedArea) {
+    Imaging().windowSnapshot = test::Filled(20, 20, Xrgb(1, 2, 3));
+    EXPECT_EQ(CountColourPixels(GAME, Rgb(1, 2, 3), Rect{0, 0, 4, 1}, 0), 10);
+    EXPECT_EQ(CountColourPixels(GAME, Rgb(0, 0, 0), Rect{18, 0, 21, 0}, 0), 2);
+}
+
+}  // namespace
+}  // namespace pz

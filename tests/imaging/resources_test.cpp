@@ -1,0 +1,66 @@
+#include "imaging/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "imaging/png_io.h"
+#include "imaging/template_match.h"
+#include "tests/imaging/test_pictures.h"
+
+namespace pz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An id no resource uses, written into templates/ next to the test binary for one test.
+constexpr uint16_t SPARE_ID = 65001;
+
+class TemplatesFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::read_symlink("/proc/self/exe").parent_path() / "templates";
+        createdFolder_ = fs::create_directories(folder_);
+        file_ = folder_ / (std::to_string(SPARE_ID) + ".png");
+    }
+    void TearDown() override {
+        fs::remove(file_);
+        if (createdFolder_) fs::remove(folder_);
+    }
+    fs::path folder_, file_;
+    bool createdFolder_ = false;
+};
+
+TEST_F(TemplatesFolder, FileNextToTheProgramProvidesTheId) {
+    EXPECT_TRUE(LoadResourceBitmap(SPARE_ID).IsNull());
+    ASSERT_TRUE(WritePng(file_.string(), test::Numbered(3, 2)));
+    EXPECT_EQ(LoadResourceBitmap(SPARE_ID), test::Numbered(3, 2));
+}
+
+TEST_F(TemplatesFolder, UnreadableFileCountsAsMissing) {
+    fs::create_directories(folder_);
+    std::ofstream(file_) << "garbage";
+    EXPECT_TRUE(LoadResourceBitmap(SPARE_ID).IsNull());
+}
+
+TEST(Resources, BuiltInSetIsSortedAndEveryEntryDecodes) {
+    const auto all = EmbeddedResources();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i > 0) {
+            EXPECT_LT(all[i - 1].id, all[i].id);
+        }
+        EXPECT_FALSE(ReadPngMemory(all[i].png, all[i].size).IsNull()) << all[i].id;
+        EXPECT_FALSE(LoadResourceBitmap(all[i].id).IsNull()) << all[i].id;
+    }
+}
+
+TEST(Resources, MissingIdIsNeverFound) {
+    Point found{-2, -2};
+    EXPECT_FALSE(FindTemplate(0, SPARE_ID, found, Rect{0, 0, 10, 10}));
+    EXPECT_FALSE(FindTemplateApprox(0, SPARE_ID, found, Rect{0, 0, 10, 10}, 50));
+    EXPECT_EQ(found, (Point{-2, -2}));
+}
+
+}  // namespace
+}  // namespace pz
