@@ -2,6 +2,8 @@
 //   tools/make_glyph_templates (placeholder until the generator exists: both sets are empty)
 #include "recog/glyph_templates.h"
 
+#include <iterator>
+
 namespace pz {
 
 const int32_t GlyphTemplates[] = {
@@ -12,5 +14,7 @@ const int32_t GlyphTemplates[] = {
     2005, 75, 0,
     2000,
 };
+
+const std::size_t GlyphTemplatesSize = std::size(GlyphTemplates);
 
 }  // namespace pz

@@ -5,6 +5,7 @@
 // starting with paper) closed by 0, then the character code as a negative number: -9999 for
 // '0', -1 .. -9 for '1' .. '9', otherwise minus the character code (-97 for 'a', -42 for '*').
 // The table is generated from the practice game's letters (tools/); never edit it by hand.
+#include <cstddef>
 #include <cstdint>
 
 namespace pz {
@@ -16,5 +17,7 @@ constexpr int32_t TEMPLATE_SET_END = 2000;
 constexpr int32_t TEMPLATE_CODE_ZERO = -9999;  // character code of '0'
 
 extern const int32_t GlyphTemplates[];
+// Number of values in GlyphTemplates: the layout itself has no end marker after the last set.
+extern const std::size_t GlyphTemplatesSize;
 
 }  // namespace pz
