@@ -1,0 +1,48 @@
+#pragma once
+// The settings in memory, one field per INI key (named after the key without its colon).
+#include <string>
+
+namespace pz {
+
+class CConfig;
+
+struct AppSettings {
+    int PlaySpeed = 5;
+    bool AlwaysHint = true;
+    bool MinimizeToTray = false;
+    bool AlwaysOnTop = true;
+    bool AlwaysPlayAgain = true;
+    int PlayTime = 6;
+    bool RandList = false;
+    bool AlphaList = false;
+    bool LenList = true;
+    bool A_Ascend = false;
+    bool L_Ascend = true;
+    bool PlaySoundOnStart2 = false;
+    std::string SoundFile = "Mobrix.wav";
+    int playforlength = 0;
+    bool skipbonusround = false;
+    bool buzzwordmode = false;
+    bool waitforhalfletters = true;
+    std::string Dictionary = "dictionary.dat";
+    bool goalplay = false;
+};
+
+// PlayTime value that means "never stop".
+constexpr int PLAY_TIME_UNLIMITED = 6;
+
+// Reads every key in file order; a missing file, section or key gives the default.
+AppSettings LoadSettings(const CConfig& config);
+
+// The options dialog's OK: every key except "Dictionary:" and the list-order keys.
+bool WriteOptions(const CConfig& config, const AppSettings& settings);
+// The sort buttons: the three order flags and both directions.
+bool WriteListOrder(const CConfig& config, const AppSettings& settings);
+// The dictionary editor's choice of word file.
+bool WriteDictionaryName(const CConfig& config, const std::string& name);
+
+// The sound file to play: a name with a drive or an absolute path is used unchanged,
+// any other name lies in the program's folder.
+std::string SoundFilePath(const std::string& soundFile);
+
+}  // namespace pz

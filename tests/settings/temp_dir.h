@@ -1,0 +1,78 @@
+#pragma once
+// A fresh folder for one test, removed with everything in it afterwards.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pz::test {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pz-test-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
+    const std::string& Path() const { return path_; }
+
+    std::string Write(std::string_view name, std::string_view bytes) const {
+        std::string path = File(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Entries in the folder, to see that no temporary file was left behind.
+    size_t Count() const {
+        size_t n = 0;
+        for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(path_)) ++n;
+        return n;
+    }
+
+private:
+    std::string path_;
+};
+
+// Runs act without the power to write into read-only folders: as root, in a child
+// process that has given up root. Returns what act returned, nothing when it could not run.
+inline std::optional<bool> RunWithoutRoot(const std::function<bool()>& act) {
+    if (::geteuid() != 0) return act();
+    pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t NOBODY = 65534;
+        bool dropped = ::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0;
+        ::_exit(!dropped ? 2 : act() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) > 1)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 1;
+}
+
+// Makes a folder read-only for everyone, its files still readable.
+inline void MakeReadOnly(const std::string& folder) {
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read |
+                                             perms::group_exec | perms::others_read | perms::others_exec);
+}
+
+}  // namespace pz::test
