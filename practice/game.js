@@ -1,0 +1,223 @@
+// The practice game: screens, rounds, clicks and the page title that tells the state.
+'use strict';
+window.PZ = window.PZ || {};
+
+PZ.WORDS_PER_BONUS = 6;
+PZ.BONUS_SECONDS = 15;
+PZ.BUZZ_BONUS = 200;
+PZ.TICK_MS = 30;
+PZ.FALL_STEP = 9;
+
+PZ.loadWords = function () {
+  const text = window.PZ_WORDS || 'cat dog tea ten net ant rat art tar sea eat ate rate tear snow word play game';
+  const words = new Set(text.split(/\s+/));
+  const buzz = [...words].filter((w) => w.length >= 4 && w.length <= 7 && !w.includes('q'));
+  return { words, buzz };
+};
+
+PZ.Game = class {
+  constructor(params, now) {
+    const seed = params.has('seed') ? Number(params.get('seed')) : (Date.now() & 0x7fffffff);
+    this.rng = PZ.makeRng(seed);
+    this.still = params.get('still') === '1';
+    this.roundSeconds = params.has('round') ? Number(params.get('round')) : 90;
+    this.dictionary = PZ.loadWords();
+    this.score = 0;
+    this.words = 0;
+    this.games = 0;
+    this.hover = params.get('hover') || '';
+    this.menuButton = Number(params.get('menu')) || 2;
+    this.backToGame = params.get('back') === '1';
+    this.endVariant = 1;
+    this.newGame(now);
+    this.open(params.get('screen') || 'menu', params, now);
+  }
+
+  open(screen, params, now) {
+    if (screen === 'board' || screen === 'bonus') {
+      if (this.still) this.board.fill();
+      if (screen === 'bonus') this.startBonus(now);
+      const sel = params.get('sel');
+      if (sel) this.chain = sel.split(',').map(Number).filter((i) => i >= 0 && i < PZ.CELLS);
+      this.screen = 'board';
+    } else if (/^end[123]$/.test(screen)) {
+      this.endVariant = Number(screen[3]);
+      this.screen = 'end';
+    } else {
+      this.screen = screen === 'interstitial' ? 'interstitial' : 'menu';
+    }
+  }
+
+  newGame(now) {
+    this.board = new PZ.Board(this.rng);
+    this.chain = [];
+    this.score = 0;
+    this.words = 0;
+    this.games += 1;
+    this.bonus = false;
+    this.buzz = this.pickBuzz();
+    this.roundEnd = now + this.roundSeconds * 1000;
+    this.screen = 'board';
+  }
+
+  pickBuzz() {
+    const list = this.dictionary.buzz;
+    return list[Math.floor(this.rng() * list.length)];
+  }
+
+  startBonus(now) {
+    this.bonus = true;
+    this.bonusEnd = now + PZ.BONUS_SECONDS * 1000;
+  }
+
+  secondsLeft() {
+    return this.still ? this.roundSeconds : Math.max(0, Math.ceil((this.roundEnd - this.now) / 1000));
+  }
+
+  title() {
+    const onBoard = this.screen === 'board';
+    const screen = onBoard && this.bonus ? 'bonus' : this.screen;
+    const board = onBoard ? this.board.boardString() : '.'.repeat(PZ.CELLS);
+    const buzz = onBoard && !this.bonus ? this.buzz : '';
+    return `Practice | screen=${screen} | score=${this.score} | words=${this.words} | games=${this.games} | board=${board} | buzz=${buzz}`;
+  }
+
+  // Advances the clock: falling tiles, new tiles, the bonus and the round. True if anything changed.
+  tick(now) {
+    this.now = now;
+    if (this.still || this.screen !== 'board') return false;
+    let changed = this.board.falling.length > 0;
+    this.board.advance(PZ.FALL_STEP);
+    if (this.board.spawn()) changed = true;
+    if (this.bonus && now >= this.bonusEnd) {
+      this.bonus = false;
+      changed = true;
+    }
+    if (now >= this.roundEnd) {
+      this.endVariant = ((this.games - 1) % 3) + 1;
+      this.screen = 'end';
+      this.chain = [];
+      changed = true;
+    }
+    const seconds = this.secondsLeft();
+    if (seconds !== this.shownSeconds) {
+      this.shownSeconds = seconds;
+      changed = true;
+    }
+    return changed;
+  }
+
+  submit(now) {
+    const chain = this.chain;
+    this.chain = [];
+    if (!PZ.isChain(chain)) return;
+    const letters = chain.map((i) => this.board.cells[i]);
+    if (letters.includes(null)) return;
+    const word = PZ.wordOf(letters, this.dictionary.words);
+    if (!word) return;
+    let points = PZ.scoreOf(letters) * (this.bonus ? 2 : 1);
+    if (!this.bonus && word === this.buzz) {
+      points += PZ.BUZZ_BONUS;
+      this.buzz = this.pickBuzz();
+    }
+    this.score += points;
+    this.words += 1;
+    this.board.remove(chain);
+    if (!this.bonus && this.words % PZ.WORDS_PER_BONUS === 0) this.startBonus(now);
+  }
+
+  clickCell(cell) {
+    if (this.board.cells[cell] === null) return;
+    const at = this.chain.indexOf(cell);
+    if (at === -1) this.chain.push(cell);
+    else this.chain = this.chain.slice(0, at);  // a click on a chosen tile takes it and the later ones back
+  }
+
+  // The buttons of the current screen: [sprite, rect, action].
+  buttons(now) {
+    const L = PZ.layout;
+    const toMenu = () => { this.screen = 'menu'; this.menuButton = [2, 5, 6][this.games % 3]; };
+    if (this.screen === 'board') {
+      const list = [['btn_enter', L.board.enter, () => this.submit(now)]];
+      if (this.bonus) list.push(['btn_skip', L.board.skip, () => { this.bonus = false; }]);
+      return list;
+    }
+    if (this.screen === 'menu') {
+      const spec = L.menu.buttons[this.menuButton];
+      return [[spec.sprite, spec, () => this.newGame(now)]];
+    }
+    if (this.screen === 'end') {
+      const next = () => {
+        if (this.games % 2 === 0) {
+          this.screen = 'interstitial';
+          this.backToGame = this.games % 4 === 0;
+        } else {
+          toMenu();
+        }
+      };
+      const E = L.end;
+      if (this.endVariant === 1) return [[E.again.sprite, E.again, next], ['panel', E.panel, next]];
+      if (this.endVariant === 2) return [['bar', E.bar, next]];
+      return [[E.next.sprite, E.next, next]];
+    }
+    const I = L.interstitial;
+    const back = this.backToGame ? I.backGame : I.contGame;
+    return [[I.cont.sprite, I.cont, toMenu], [back.sprite, back, toMenu]];
+  }
+
+  click(x, y, now) {
+    this.now = now;
+    for (const [, rect, action] of this.buttons(now)) {
+      if (PZ.inside(rect, x, y)) {
+        action();
+        return;
+      }
+    }
+    if (this.screen !== 'board') return;
+    for (let i = 0; i < PZ.CELLS; i++) {
+      if (PZ.inside(PZ.cellRect(i), x, y)) this.clickCell(i);
+    }
+  }
+
+  move(x, y, now) {
+    const over = this.buttons(now).find(([, rect]) => PZ.inside(rect, x, y));
+    const hover = over ? over[0] : '';
+    const changed = hover !== this.hover;
+    this.hover = hover;
+    return changed;
+  }
+};
+
+PZ.start = function () {
+  const canvas = document.getElementById('game');
+  const params = new URLSearchParams(window.location.search);
+  const sprites = {};
+  let pending = PZ.SPRITES.length;
+  const begin = () => {
+    const game = new PZ.Game(params, Date.now());
+    game.now = Date.now();
+    const renderer = new PZ.Renderer(canvas, sprites);
+    const show = () => {
+      renderer.draw(game);
+      document.title = game.title();
+    };
+    canvas.addEventListener('mousedown', (e) => {
+      if (e.button !== 0) return;
+      game.click(e.offsetX, e.offsetY, Date.now());
+      show();
+    });
+    canvas.addEventListener('mousemove', (e) => {
+      if (game.move(e.offsetX, e.offsetY, Date.now())) show();
+    });
+    show();
+    if (!game.still) {
+      setInterval(() => { if (game.tick(Date.now())) show(); }, PZ.TICK_MS);
+    }
+  };
+  for (const name of PZ.SPRITES) {
+    const img = new Image();
+    img.onload = () => { sprites[name] = img; if (--pending === 0) begin(); };
+    img.onerror = () => { if (--pending === 0) begin(); };
+    img.src = `sprites/${name}.png`;
+  }
+};
