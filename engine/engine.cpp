@@ -1,0 +1,106 @@
+#include "engine/engine.h"
+
+#include <system_error>
+
+#include "engine/dictionary.h"
+#include "engine/word_finder.h"
+
+namespace pz {
+
+namespace {
+// Game-state positions 0 to 11 are screen elements that can be clicked.
+constexpr size_t CLICKABLE_ELEMENTS = 12;
+}  // namespace
+
+Engine::Engine(const AppSettings& settings, SharedValues& shared, unsigned seed)
+    : settings_(settings), shared_(shared), random_(seed) {
+    state_.searchResult = NO_WORDS;
+}
+
+Engine::~Engine() {
+    WaitIdle();
+    pz::UnloadDictionary(state_);
+}
+
+void Engine::WaitIdle() {
+    if (worker_.joinable()) worker_.join();
+}
+
+std::string Engine::DictionaryFilePath() const { return pz::DictionaryFilePath(settings_.Dictionary); }
+
+// The operations on the buffer wait for a running worker, which may be reading it.
+bool Engine::SaveDictionary(std::string_view extraWord) {
+    WaitIdle();
+    return pz::SaveDictionary(state_, DictionaryFilePath(), extraWord);
+}
+
+bool Engine::RemoveWord(std::string_view word) {
+    WaitIdle();
+    return pz::RemoveWord(state_, word);
+}
+
+void Engine::UnloadDictionary() {
+    WaitIdle();
+    pz::UnloadDictionary(state_);
+}
+
+bool Engine::SearchWanted() {
+    bool wanted = state_.boardSnapshot != state_.previousBoard || shared_.listOrderChanged ||
+                  state_.buzzSnapshot != state_.previousBuzz || shared_.settingsChanged;
+    shared_.settingsChanged = false;
+    return wanted;
+}
+
+ActionList Engine::Analyse(std::string_view gameState) {
+    bool busy = state_.engineBusy;
+    if (!busy) {
+        state_.boardSnapshot = shared_.currentBoard;
+        state_.buzzSnapshot = shared_.buzzWord;
+    }
+    bool wanted = SearchWanted();
+    for (size_t i = 0; i < CLICKABLE_ELEMENTS && i < gameState.size(); ++i) {
+        if (gameState[i] == 'X') {
+            state_.searchResult = NO_WORDS;
+            return {static_cast<int>(i)};
+        }
+    }
+    if (!busy) {
+        if (!state_.dictionaryLoaded) {
+            StartWorker();
+        } else if (wanted) {
+            state_.previousBuzz = state_.buzzSnapshot;
+            state_.previousBoard = state_.boardSnapshot;
+            shared_.listOrderChanged = false;
+            StartWorker();
+        }
+    }
+    if (state_.searchResult.load() == FOUND_WORDS) return {PLAY_SELECTED_WORD};
+    return {};
+}
+
+void Engine::StartWorker() {
+    WaitIdle();  // the last worker has cleared engineBusy and is ending
+    state_.searchResult = NO_WORDS;
+    state_.search = SearchInput{state_.boardSnapshot, state_.buzzSnapshot, 0,
+                                shared_.bonusRound,  shared_.autoPlay,    settings_};
+    state_.engineBusy = true;
+    try {
+        worker_ = std::thread(&Engine::WorkerMain, this);
+    } catch (const std::system_error&) {
+        state_.engineBusy = false;  // the next analysis tries again
+    }
+}
+
+void Engine::WorkerMain() {
+    if (!state_.dictionaryLoaded) {
+        state_.dictionaryLoaded = LoadDictionary(state_, DictionaryFilePath());
+    } else {
+        ListContext list{shared_, state_.search.settings, random_};
+        state_.searchResult = SearchBoard(state_, state_.search, list);
+        state_.letterCount = state_.search.letterCount;
+    }
+    // Last: once the UI thread reads this clear, the list of the search is visible to it.
+    state_.engineBusy = false;
+}
+
+}  // namespace pz

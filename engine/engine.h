@@ -1,0 +1,48 @@
+#pragma once
+// The word engine: decides on the UI thread whether the board needs a new search, and
+// runs loading and searching on one worker thread at a time.
+#include <random>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "engine/engine_state.h"
+#include "engine/shared_values.h"
+#include "settings/app_settings.h"
+
+namespace pz {
+
+class Engine {
+public:
+    // settings and shared must outlive the engine. seed feeds the random list order.
+    Engine(const AppSettings& settings, SharedValues& shared, unsigned seed = std::random_device{}());
+    // Waits for a running worker, then releases the word buffer.
+    virtual ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Never blocks: starts a load or a search when one is due and says what to do now.
+    ActionList Analyse(std::string_view gameState);
+
+    std::string DictionaryFilePath() const;
+    bool SaveDictionary(std::string_view extraWord);
+    bool RemoveWord(std::string_view word);
+    void UnloadDictionary();
+
+    const EngineState& State() const { return state_; }
+    // Blocks until no worker runs (command line, tests and shutdown only).
+    void WaitIdle();
+
+private:
+    bool SearchWanted();
+    void StartWorker();
+    void WorkerMain();
+
+    EngineState state_;
+    const AppSettings& settings_;
+    SharedValues& shared_;
+    std::minstd_rand random_;
+    std::thread worker_;
+};
+
+}  // namespace pz

@@ -1,0 +1,35 @@
+#pragma once
+// The word list as a model without UI: an unsorted list of texts with one optional
+// selection, addressed the way a list box is. The main window's list mirrors it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pz {
+
+class WordList {
+public:
+    // Inserts before index; -1 (or any index past the end) appends. Returns the index used.
+    int Insert(int index, std::string text);
+    // False for an index outside the list.
+    bool Delete(int index);
+    void Clear();
+
+    int Count() const { return static_cast<int>(entries_.size()); }
+    // The entry's text, empty for an index outside the list.
+    const std::string& Text(int index) const;
+    // The first entry from the start equal to text ignoring case, or -1.
+    int FindExact(std::string_view text) const;
+
+    // -1 clears the selection; false for an index outside the list.
+    bool Select(int index);
+    int Selection() const { return selection_; }
+
+    const std::vector<std::string>& Entries() const { return entries_; }
+
+private:
+    std::vector<std::string> entries_;
+    int selection_ = -1;
+};
+
+}  // namespace pz
