@@ -29,12 +29,16 @@ PZ.Game = class {
     this.menuButton = Number(params.get('menu')) || 2;
     this.backToGame = params.get('back') === '1';
     this.endVariant = 1;
-    this.newGame(now);
+    this.board = new PZ.Board(this.rng);
+    this.chain = [];
+    this.bonus = false;
+    this.buzz = '';
     this.open(params.get('screen') || 'menu', params, now);
   }
 
   open(screen, params, now) {
     if (screen === 'board' || screen === 'bonus') {
+      this.newGame(now);
       if (this.still) this.board.fill();
       if (screen === 'bonus') this.startBonus(now);
       const sel = params.get('sel');
