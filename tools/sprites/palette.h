@@ -8,8 +8,8 @@ namespace pz::sprites {
 inline constexpr Colour TEXT{95, 60, 3};  // tile and buzz letters, 0x033C5F
 inline constexpr Colour TILE_FACE{250, 222, 140};
 inline constexpr Colour TILE_RIM{206, 160, 72};
-inline constexpr Colour TILE_FACE_SELECTED{140, 210, 250};
-inline constexpr Colour TILE_RIM_SELECTED{58, 138, 208};
+inline constexpr Colour TILE_FACE_SELECTED{160, 214, 186};
+inline constexpr Colour TILE_RIM_SELECTED{52, 142, 120};
 inline constexpr Colour SLOT{66, 46, 40};
 inline constexpr Colour SLOT_RIM{92, 70, 58};
 inline constexpr Colour STRIP{252, 244, 222};
