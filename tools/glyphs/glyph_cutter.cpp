@@ -1,0 +1,58 @@
+#include "tools/glyphs/glyph_cutter.h"
+
+#include <algorithm>
+
+#include "imaging/capture.h"
+#include "imaging/colour_analysis.h"
+#include "recog/text_recog.h"
+
+namespace pz::glyphs {
+
+namespace {
+// The page draws a tile sprite one column left of and three rows above its cell rectangle,
+// which is 42 x 43 and captured with its right column and bottom row.
+constexpr Rect TILE_CELL{1, 3, 43, 46};
+constexpr int32_t STRIP_MARGIN = 4;
+}  // namespace
+
+Rect TileCell() { return TILE_CELL; }
+
+Bitmap BuzzStrip(const Bitmap& letter, Rect& rect) {
+    Bitmap strip(letter.Width() + 2 * STRIP_MARGIN, letter.Height());
+    const uint32_t paper = letter.Pixel(0, 0);
+    for (int32_t y = 0; y < strip.Height(); ++y) {
+        for (int32_t x = 0; x < strip.Width(); ++x) {
+            const int32_t lx = x - STRIP_MARGIN;
+            strip.SetPixel(x, y, (lx >= 0 && lx < letter.Width()) ? letter.Pixel(lx, y) : paper);
+        }
+    }
+    rect = {0, 0, strip.Width() - 1, strip.Height() - 1};
+    return strip;
+}
+
+// The glyph loop of TextRecog::ReadText (step 1, trim on), keeping the descriptions
+// instead of matching them.
+std::vector<GlyphDescription> CutGlyphs(const Bitmap& picture, const Rect& rect) {
+    TextRecog recog;
+    Bitmap capture, isolated;
+    CropBitmap(picture, rect, capture);
+    IsolateColour(capture, TEXT_COLOUR, PAPER_COLOUR, isolated, TEXT_TOLERANCE);
+    std::vector<GlyphDescription> glyphs;
+    int32_t start = 0;
+    for (;;) {
+        const int32_t s = recog.FindGlyphStart(isolated, rect, start, TEXT_COLOUR);
+        const int32_t e = s < 0 ? -1 : recog.FindGlyphEnd(isolated, rect, s + 1, TEXT_COLOUR);
+        if (e < 0) break;
+        const int32_t bottom = rect.bottom - rect.top;
+        Point first, last;
+        FindColourPixel(isolated, TEXT_COLOUR, first, s, 0, e, bottom, AXIS_ROWS, 0, false);
+        FindColourPixel(isolated, TEXT_COLOUR, last, s, 0, e, bottom, AXIS_ROWS, 1, false);
+        Bitmap glyph;
+        CropBitmap(isolated, Rect{s, first.y, e, last.y}, glyph);
+        glyphs.push_back(DescribeGlyph(glyph, PAPER_COLOUR));
+        start = std::max(e, s + 1);
+    }
+    return glyphs;
+}
+
+}  // namespace pz::glyphs
