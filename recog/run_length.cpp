@@ -77,9 +77,29 @@ int32_t InkOf(const int32_t* rows) {
     return ink;
 }
 
-int32_t InkOverlap(const int32_t* glyphRows, const int32_t* templateRows) {
+std::vector<int32_t> InkFromRow(const GlyphDescription& glyph) {
+    std::vector<int32_t> fromRow(1, 0);  // ink of each row; the row closed last opens a 0
+    bool ink = false;
+    for (const int32_t* p = glyph.data(); *p >= 0; ++p) {
+        if (*p == 0) {
+            fromRow.push_back(0);
+            ink = false;
+            continue;
+        }
+        if (ink) fromRow.back() += *p;
+        ink = !ink;
+    }
+    for (std::size_t r = fromRow.size() - 1; r-- > 0;) fromRow[r] += fromRow[r + 1];
+    return fromRow;
+}
+
+int32_t InkOverlap(const int32_t* glyphRows, const int32_t* templateRows,
+                   const std::vector<int32_t>* glyphInkFromRow, int32_t needed) {
     int32_t overlap = 0;
-    while (*glyphRows >= 0 && *templateRows >= 0) overlap += RowOverlap(glyphRows, templateRows);
+    for (std::size_t row = 1; *glyphRows >= 0 && *templateRows >= 0; ++row) {
+        overlap += RowOverlap(glyphRows, templateRows);
+        if (glyphInkFromRow && overlap + (*glyphInkFromRow)[row] < needed) break;
+    }
     return overlap;
 }
 

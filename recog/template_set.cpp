@@ -19,15 +19,30 @@ TemplateSet::TemplateSet(std::span<const int32_t> table, int32_t id) : id_(id) {
     }
 }
 
+namespace {
+
+// The least overlap that scores `target`; more than the smaller ink when none does.
+int32_t OverlapNeeded(int32_t target, int32_t inkA, int32_t inkB) {
+    const int32_t most = std::max(inkA, inkB);
+    int32_t overlap = std::max(0, int32_t(int64_t(target) * most / 100) - 1);
+    while (overlap <= most && OverlapScore(overlap, inkA, inkB) < target) ++overlap;
+    return overlap;
+}
+
+}  // namespace
+
 char TemplateSet::BestMatch(const GlyphDescription& glyph) const {
-    const int32_t glyphInk = InkOf(glyph.data());
+    const std::vector<int32_t> inkFromRow = InkFromRow(glyph);
+    const int32_t glyphInk = inkFromRow.front();
     char best = '.';
     int32_t bestScore = 0;
     for (const Template& t : templates_) {
-        // The overlap can be no larger than the smaller ink: skip templates that cannot win.
-        const int32_t bound = OverlapScore(std::min(glyphInk, t.ink), glyphInk, t.ink);
-        if (bound < threshold_ || bound <= bestScore) continue;
-        const int32_t score = OverlapScore(InkOverlap(glyph.data(), t.rows), glyphInk, t.ink);
+        // Only a score above the best so far and at the threshold changes the answer, so a
+        // template is given up once the rest of the glyph's ink cannot bring it there.
+        const int32_t needed = OverlapNeeded(std::max(threshold_, bestScore + 1), glyphInk, t.ink);
+        if (needed > std::min(glyphInk, t.ink)) continue;
+        const int32_t overlap = InkOverlap(glyph.data(), t.rows, &inkFromRow, needed);
+        const int32_t score = OverlapScore(overlap, glyphInk, t.ink);
         if (score >= threshold_ && score > bestScore) {
             best = t.character;
             bestScore = score;

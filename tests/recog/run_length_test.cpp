@@ -1,4 +1,5 @@
 #include "recog/run_length.h"
+#include "recog/template_set.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,41 @@ TEST(InkOverlap, WalkingRunsAgreesWithLayingOutPixels) {
         const RandomGlyph a = MakeRandom(rng), b = MakeRandom(rng);
         ASSERT_EQ(InkOverlap(a.runs.data(), b.runs.data()), PixelOverlap(a.pixels, b.pixels)) << i;
         ASSERT_EQ(InkOf(a.runs.data()), a.ink) << i;
+    }
+}
+
+TEST(InkFromRow, SumsTheInkOfEachRowAndTheRowsBelow) {
+    const GlyphDescription glyph = {1, 2, 1, 0, 4, 0, 1, 1, 1, 3, 0, -1};
+    EXPECT_EQ(InkFromRow(glyph), (std::vector<int32_t>{6, 4, 4, 0}));
+}
+
+// Templates drawn at random against random glyphs: the set's pruned search must pick what
+// scoring every template in table order picks.
+TEST(TemplateSet, BestMatchAgreesWithScoringEveryTemplate) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> threshold(0, 100);
+    for (int i = 0; i < 500; ++i) {
+        std::vector<int32_t> table = {2005, threshold(rng), 0};
+        std::vector<RandomGlyph> templates;
+        for (int t = 0; t < 12; ++t) {
+            templates.push_back(MakeRandom(rng));
+            table.insert(table.end(), templates.back().runs.begin(), templates.back().runs.end() - 1);
+            table.push_back(-('a' + t));
+        }
+        table.push_back(2000);
+        const RandomGlyph glyph = MakeRandom(rng);
+
+        char expected = '.';
+        int32_t best = 0;
+        for (int t = 0; t < 12; ++t) {
+            const int32_t score = OverlapScore(PixelOverlap(glyph.pixels, templates[std::size_t(t)].pixels),
+                                               glyph.ink, templates[std::size_t(t)].ink);
+            if (score >= table[1] && score > best) {
+                expected = char('a' + t);
+                best = score;
+            }
+        }
+        ASSERT_EQ(TemplateSet(table, 2005).BestMatch(glyph.runs), expected) << i;
     }
 }
 
