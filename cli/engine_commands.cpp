@@ -1,9 +1,82 @@
+// solve: one search of the word engine on a board typed by the user.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "cli/commands.h"
+#include "engine/engine.h"
+#include "engine/honeycomb.h"
+#include "settings/app_settings.h"
+#include "settings/config.h"
 
 namespace pz::cli {
 
-void RegisterEngineCommands(CLI::App& /*app*/) {}
+namespace {
+
+struct SolveOptions {
+    std::string dictionary;
+    std::string board;
+    std::string buzz;
+    std::string settings;
+    bool bonus = false;
+    bool autoPlay = false;
+};
+
+bool ValidBoard(const std::string& board) {
+    if (board.size() != static_cast<size_t>(BOARD_CELLS)) return false;
+    for (char c : board)
+        if (!((c >= 'a' && c <= 'z') || c == WILD_TILE || c == EMPTY_CELL)) return false;
+    return true;
+}
+
+void PrintWordList(const WordList& list) {
+    for (int i = 0; i < list.Count(); ++i)
+        std::printf("%s%s\n", i == list.Selection() ? "* " : "  ", list.Text(i).c_str());
+}
+
+void Solve(const SolveOptions& o) {
+    if (!ValidBoard(o.board)) {
+        Fail("the board must be 56 characters of a to z, '*' and '.'");
+        return;
+    }
+    AppSettings settings = o.settings.empty() ? AppSettings{} : LoadSettings(CConfig(o.settings));
+    std::error_code error;
+    settings.Dictionary = std::filesystem::absolute(o.dictionary, error).string();
+    SharedValues shared;
+    shared.currentBoard = o.board;
+    shared.buzzWord = o.buzz;
+    shared.bonusRound = o.bonus;
+    shared.autoPlay = o.autoPlay;
+    Engine engine(settings, shared);
+    const std::string nothingShowing(22, '.');
+    engine.Analyse(nothingShowing);  // loads the word file
+    engine.WaitIdle();
+    if (!engine.State().dictionaryLoaded) {
+        Fail(("cannot read the word file " + o.dictionary).c_str());
+        return;
+    }
+    engine.Analyse(nothingShowing);  // searches the board
+    engine.WaitIdle();
+    PrintWordList(shared.wordList);
+    SetExitCode(EXIT_OK);
+}
+
+}  // namespace
+
+void RegisterEngineCommands(CLI::App& app) {
+    auto options = std::make_shared<SolveOptions>();
+    CLI::App* solve = app.add_subcommand("solve", "List the playable words of a board as the engine does");
+    solve->add_option("--dictionary", options->dictionary, "word file")->required();
+    solve->add_option("--board", options->board, "56 cells in row order: a-z ('q' is Qu), '*' wild, '.' empty")
+        ->required();
+    solve->add_option("--buzz", options->buzz, "the buzz word");
+    solve->add_flag("--bonus", options->bonus, "a bonus round is on");
+    solve->add_flag("--autoplay", options->autoPlay, "auto-play is on (the buzz word is listed)");
+    solve->add_option("--settings", options->settings, "INI file (defaults when not given)");
+    solve->callback([options] { Solve(*options); });
+}
 
 }  // namespace pz::cli

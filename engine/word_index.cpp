@@ -31,6 +31,27 @@ unsigned char ByteAt(Key key, size_t depth) {
 
 bool IsSmallLetter(unsigned char c) { return c >= 'a' && c <= 'z'; }
 
+size_t CandidateLength(Key key) {
+    size_t length = 0;
+    while (length < MAX_INDEXED && ByteAt(key, length) != 0) ++length;
+    return length;
+}
+
+// Nodes of the trie over sorted keys: the root plus, for each key, the letters beyond
+// what it shares with the key before it. Reserving exactly keeps the build from holding
+// twice the memory while vectors grow.
+size_t CountNodes(const std::vector<Key>& keys) {
+    size_t nodes = 1;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        size_t length = CandidateLength(keys[i]);
+        size_t shared = 0;
+        if (i > 0)
+            while (shared < length && ByteAt(keys[i], shared) == ByteAt(keys[i - 1], shared)) ++shared;
+        nodes += length - shared;
+    }
+    return nodes;
+}
+
 }  // namespace
 
 void WordIndex::Clear() {
@@ -43,6 +64,8 @@ void WordIndex::Clear() {
 void WordIndex::Build(const std::vector<char>& buffer, std::uint32_t bufferSize) {
     Clear();
     std::vector<Key> keys;
+    // Every indexed word takes at least 4 bytes of the file; untouched capacity costs nothing.
+    keys.reserve(bufferSize / (MIN_INDEXED + 1) + 1);
     char candidate[MAX_INDEXED];
     ForEachWord(buffer, bufferSize, [&](std::uint32_t pos, std::string_view word) {
         if (word.size() < MIN_INDEXED || word.size() > MAX_INDEXED) return;
@@ -58,7 +81,11 @@ void WordIndex::BuildNodes(const std::vector<Key>& keys) {
     struct Range {
         std::uint32_t begin, end, depth;
     };
-    std::vector<Range> ranges{{0, static_cast<std::uint32_t>(keys.size()), 0}};
+    const size_t nodeCount = CountNodes(keys);
+    std::vector<Range> ranges;
+    ranges.reserve(nodeCount);
+    ranges.push_back({0, static_cast<std::uint32_t>(keys.size()), 0});
+    nodes_.reserve(nodeCount);
     nodes_.emplace_back();
     positions_.reserve(keys.size());
     for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -83,7 +110,6 @@ void WordIndex::BuildNodes(const std::vector<Key>& keys) {
             p = q;
         }
     }
-    nodes_.shrink_to_fit();
 }
 
 int WordIndex::Child(const Node& node, unsigned char letter) const {
