@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "engine/dictionary.h"
@@ -188,9 +189,11 @@ protected:
     }
     std::string RandomBoard(int wilds) {
         static const std::string tiles = "aeiorstnlcdpq";
+        // Up to a quarter of the cells empty, so boards fall on both sides of 46 tiles.
+        int emptyPercent = 12 * Pick(3);
         std::string board;
         for (int i = 0; i < BOARD_CELLS; ++i)
-            board += Chance(12) ? '.' : tiles[static_cast<size_t>(Pick(static_cast<int>(tiles.size())))];
+            board += Chance(emptyPercent) ? '.' : tiles[static_cast<size_t>(Pick(static_cast<int>(tiles.size())))];
         for (int i = 0; i < wilds; ++i) board[static_cast<size_t>(Pick(BOARD_CELLS))] = '*';
         return board;
     }
@@ -242,6 +245,18 @@ TEST_F(WordFinderDifferential, ManyWordsHitTheLimitTheSameWay) {
         if (HasFailure()) return;
     }
     EXPECT_EQ(longest, static_cast<size_t>(MAX_LISTED));
+}
+
+TEST_F(WordFinderDifferential, RealWordListAgrees) {
+    const std::string path = "/usr/share/dict/american-english-large";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "wamerican-large is not installed";
+    ASSERT_TRUE(LoadDictionary(state, path));
+    const std::vector<std::string> buzzWords = {"tone", "rain", "queen", "stare"};
+    for (int trial = 0; trial < 8; ++trial) {
+        RandomSettings(buzzWords);
+        SearchBoth(RandomBoard(Pick(2)), static_cast<unsigned>(trial));
+        if (HasFailure()) return;
+    }
 }
 
 }  // namespace
