@@ -16,7 +16,6 @@ namespace pz {
 namespace {
 
 constexpr const char* DEFAULT_DICTIONARY = "dictionary.dat";
-constexpr size_t MAX_PATH_BYTES = 260;
 constexpr size_t MIN_SAVED = 2;
 constexpr size_t MAX_SAVED = 10;
 constexpr size_t MIN_REMOVED = 3;
@@ -38,9 +37,7 @@ bool FileSize(std::FILE* file, std::uint32_t& size) {
 }  // namespace
 
 std::string DictionaryFilePath(const std::string& configuredName) {
-    std::string path = configuredName == DEFAULT_DICTIONARY ? BesideProgram(DEFAULT_DICTIONARY)
-                                                             : configuredName;
-    return path.substr(0, MAX_PATH_BYTES);
+    return configuredName == DEFAULT_DICTIONARY ? BesideProgram(DEFAULT_DICTIONARY) : configuredName;
 }
 
 bool LoadDictionary(EngineState& state, const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 // The word engine: decides on the UI thread whether the board needs a new search, and
 // runs loading and searching on one worker thread at a time.
+#include <ctime>
 #include <random>
 #include <string>
 #include <string_view>
@@ -14,8 +15,10 @@ namespace pz {
 
 class Engine {
 public:
-    // settings and shared must outlive the engine. seed feeds the random list order.
-    Engine(const AppSettings& settings, SharedValues& shared, unsigned seed = std::random_device{}());
+    // settings and shared must outlive the engine. seed feeds the random list order; it
+    // is drawn once, so two searches within one second still shuffle differently.
+    Engine(const AppSettings& settings, SharedValues& shared,
+           unsigned seed = static_cast<unsigned>(std::time(nullptr)));
     // Waits for a running worker, then releases the word buffer.
     virtual ~Engine();
     Engine(const Engine&) = delete;
