@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "imaging/pixel_view.h"
+#include "imaging/template_search_data.h"
 
 namespace pz {
 
@@ -20,8 +21,10 @@ bool CandidateFits(const AreaView& area, const TemplateView& tmpl, int32_t x, in
     return true;
 }
 
-// Top-left corner of the first candidate whose mismatches stay within budget.
+// Top-left corner of the first candidate whose mismatches stay within budget. The kernel is
+// the widest this processor runs unless a test names one.
 bool SearchTemplate(const XrgbView& area, const XrgbView& tmpl, int32_t tolerance, int32_t budget,
-                    Point& topLeft);
+                    Point& topLeft, FirstFitInRowFn kernel = nullptr);
+bool ProcessorHasAvx2();
 
 }  // namespace pz

@@ -7,6 +7,7 @@
 
 #include "imaging/capture.h"
 #include "imaging/imaging_state.h"
+#include "imaging/template_search.h"
 #include "tests/imaging/test_pictures.h"
 
 namespace pz {
@@ -124,7 +125,9 @@ bool PlainMatch(const Bitmap& area, const Bitmap& tmpl, int32_t t, int32_t budge
     return false;
 }
 
-TEST_F(TemplateSearch, FastSearchAgreesWithThePlainRule) {
+// Random pictures of few colour levels, so that near matches are common; every third
+// template is cut from its area's bottom-right corner, so that many are found.
+void ExpectAgreementWithPlainRule(FirstFitInRowFn kernel, bool publicPath) {
     std::mt19937 rng(1234);
     std::uniform_int_distribution<int> size(1, 9), areaSize(1, 40), percent(0, 60), tol(0, 120);
     int found = 0;
@@ -137,16 +140,29 @@ TEST_F(TemplateSearch, FastSearchAgreesWithThePlainRule) {
                                   area.Width() - 1, area.Height() - 1}, tmpl);
         }
         const int32_t p = i % 5 == 0 ? 0 : percent(rng);
-        Imaging().matchTolerance = tol(rng);
+        const int32_t t = i % 50 == 0 ? 300 : tol(rng);
+        const int32_t budget = MismatchBudget(p, tmpl.Width() * tmpl.Height());
         Point expected{-1, -1}, actual{-1, -1};
-        const bool plain = PlainMatch(area, tmpl, Imaging().matchTolerance,
-                                      MismatchBudget(p, tmpl.Width() * tmpl.Height()), expected);
-        ASSERT_EQ(MatchTemplateApprox(area, tmpl, actual, p), plain) << i;
+        const bool plain = PlainMatch(area, tmpl, t, budget, expected);
+        if (publicPath) {
+            Imaging().matchTolerance = t;
+            ASSERT_EQ(MatchTemplateApprox(area, tmpl, actual, p), plain) << i;
+        } else {
+            Point topLeft;
+            ASSERT_EQ(SearchTemplate(XrgbView::Of(area), XrgbView::Of(tmpl), t, budget, topLeft, kernel), plain) << i;
+            if (plain) actual = {topLeft.x + tmpl.Width() / 2, topLeft.y + tmpl.Height() / 2};
+        }
         ASSERT_EQ(actual, expected) << i;
         found += plain;
     }
     EXPECT_GT(found, 300);  // the cases must exercise both outcomes
     EXPECT_LT(found, 2700);
+}
+
+TEST_F(TemplateSearch, FastSearchAgreesWithThePlainRule) {
+    ExpectAgreementWithPlainRule(nullptr, true);
+    ExpectAgreementWithPlainRule(FirstFitInRowSse2, false);
+    if (ProcessorHasAvx2()) ExpectAgreementWithPlainRule(FirstFitInRowAvx2, false);
 }
 
 TEST_F(TemplateSearch, PaletteImagesCompareExactlyWithoutBudget) {
