@@ -102,6 +102,30 @@ bool WindowManagerAnnounced(::Display* display) {
     return found;
 }
 
+// Openbox announces itself before it is done starting; a window it maps shows it manages.
+bool ManagesAWindow(::Display* display, std::chrono::steady_clock::time_point deadline) {
+    Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    XSelectInput(display, probe, StructureNotifyMask);
+    XMapWindow(display, probe);
+    XFlush(display);
+    XEvent e;
+    bool mapped = false;
+    while (!mapped && Clock::now() < deadline) {
+        mapped = XCheckTypedWindowEvent(display, probe, MapNotify, &e);
+        if (mapped) break;
+        // Nudge the manager: a request it read before its event loop ran waits for the
+        // next event on its connection.
+        Atom wake = XInternAtom(display, "_PZ_TEST_WAKE", False);
+        XChangeProperty(display, DefaultRootWindow(display), wake, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&wake), 1);
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return mapped;
+}
+
 bool WaitForWindowManager(const std::string& name, pid_t wm) {
     ::Display* display = XOpenDisplay(name.c_str());
     if (!display) return false;
@@ -114,6 +138,7 @@ bool WaitForWindowManager(const std::string& name, pid_t wm) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
+    if (up) up = ManagesAWindow(display, deadline);
     XCloseDisplay(display);
     return up;
 }
