@@ -1,0 +1,156 @@
+// Capture and input of the X11 backend: root-window pixels, XTest events, pointer state.
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/x11/shm_capture.h"
+#include "platform/x11/x11_desktop_impl.h"
+
+namespace pz::x11 {
+
+namespace {
+
+KeySym KeySymOf(uint16_t vk) {
+    if (vk >= '0' && vk <= '9') return XK_0 + (vk - '0');
+    if (vk >= 'A' && vk <= 'Z') return XK_a + (vk - 'A');
+    switch (vk) {
+    case VK_CONTROL: return XK_Control_L;
+    case 0x10: return XK_Shift_L;   // VK_SHIFT
+    case 0x12: return XK_Alt_L;     // VK_MENU
+    case 0x0D: return XK_Return;    // VK_RETURN
+    case 0x1B: return XK_Escape;    // VK_ESCAPE
+    case 0xBB: return XK_plus;      // VK_OEM_PLUS
+    case 0xBD: return XK_minus;     // VK_OEM_MINUS
+    default: return NoSymbol;
+    }
+}
+
+bool KeyDown(const char keys[32], unsigned keycode) { return keys[keycode / 8] & (1 << (keycode % 8)); }
+
+}  // namespace
+
+bool X11Desktop::CaptureScreen(const Rect& rect, Bitmap& out) {
+    out = Bitmap(rect.Width() + 1, rect.Height() + 1);
+    if (out.IsNull()) return false;
+    // Only the part on the screen is copied; the rest stays black.
+    Rect area{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right + 1, ScreenWidth()),
+              std::min(rect.bottom + 1, ScreenHeight())};
+    if (area.Width() <= 0 || area.Height() <= 0) return false;
+    return shm_->Copy(area, out, area.left - rect.left, area.top - rect.top);
+}
+
+unsigned X11Desktop::PhysicalToLogicalButton(unsigned physical) {
+    unsigned char map[32];
+    int n = XGetPointerMapping(x_->Dpy(), map, sizeof map);
+    return physical >= 1 && int(physical) <= n ? map[physical - 1] : physical;
+}
+
+void X11Desktop::SendMouse(const MouseInput& mi) {
+    ::Display* dpy = x_->Dpy();
+    if (mi.flags & MOUSEEVENTF_MOVE) {
+        if (mi.flags & MOUSEEVENTF_ABSOLUTE) {
+            // The inverse of the 0..65535 normalisation, back onto the pixel grid.
+            auto x = int(std::lround(double(mi.dx) * (ScreenWidth() - 1) / 65535.0));
+            auto y = int(std::lround(double(mi.dy) * (ScreenHeight() - 1) / 65535.0));
+            // XTest ignores the screen argument for motion on a single-screen server.
+            XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
+        } else {
+            XTestFakeRelativeMotionEvent(dpy, mi.dx, mi.dy, CurrentTime);
+        }
+    }
+    // XTest buttons are physical: the server's pointer mapping applies to them, just as the
+    // system swaps the left and right events of an input record.
+    const struct {
+        uint32_t flag;
+        unsigned button;
+        bool down;
+    } buttons[] = {{MOUSEEVENTF_LEFTDOWN, 1, true},   {MOUSEEVENTF_RIGHTDOWN, 3, true},
+                   {MOUSEEVENTF_MIDDLEDOWN, 2, true}, {MOUSEEVENTF_LEFTUP, 1, false},
+                   {MOUSEEVENTF_RIGHTUP, 3, false},   {MOUSEEVENTF_MIDDLEUP, 2, false}};
+    for (const auto& b : buttons) {
+        if (mi.flags & b.flag) XTestFakeButtonEvent(dpy, b.button, b.down, CurrentTime);
+    }
+}
+
+// A Shift or Alt the user holds would turn our Ctrl+0 into another combination: lift every
+// modifier we did not press ourselves for the length of the key, as a user would let go.
+void X11Desktop::ReleaseUserModifiers() {
+    char keys[32];
+    XQueryKeymap(x_->Dpy(), keys);
+    XModifierKeymap* mods = XGetModifierMapping(x_->Dpy());
+    for (int i = 0; i < 8 * mods->max_keypermod; ++i) {
+        unsigned code = mods->modifiermap[i];
+        if (code == 0 || !KeyDown(keys, code) || injectedKeys_.count(code)) continue;
+        if (std::find(clearedKeys_.begin(), clearedKeys_.end(), code) != clearedKeys_.end()) continue;
+        XTestFakeKeyEvent(x_->Dpy(), code, False, CurrentTime);
+        clearedKeys_.push_back(code);
+    }
+    XFreeModifiermap(mods);
+}
+
+void X11Desktop::RestoreUserModifiers() {
+    for (unsigned code : clearedKeys_) XTestFakeKeyEvent(x_->Dpy(), code, True, CurrentTime);
+    clearedKeys_.clear();
+}
+
+void X11Desktop::SendKey(const KeyInput& ki) {
+    KeySym sym = KeySymOf(ki.vk);
+    unsigned code = sym == NoSymbol ? 0 : XKeysymToKeycode(x_->Dpy(), sym);
+    if (code == 0) return;
+    bool down = !(ki.flags & KEYEVENTF_KEYUP);
+    bool modifier = IsModifierKey(sym);
+    if (down && !modifier) ReleaseUserModifiers();
+    XTestFakeKeyEvent(x_->Dpy(), code, down, CurrentTime);
+    if (modifier) {
+        if (down) injectedKeys_.insert(code);
+        else injectedKeys_.erase(code);
+    }
+    if (!down && !modifier) RestoreUserModifiers();
+}
+
+void X11Desktop::SendInput(const InputRecord& record) {
+    if (!hasXTest_ || x_->Lost()) return;
+    cache_.clear();
+    if (record.type == InputRecord::Type::Mouse) SendMouse(record.mi);
+    else SendKey(record.ki);
+    // Wait for the server, so the pointer position and button state read next are current.
+    XSync(x_->Dpy(), False);
+}
+
+bool X11Desktop::IsAsyncKeyDown(uint16_t vk) {
+    if (x_->Lost()) return false;
+    const unsigned physical = vk == VK_LBUTTON ? 1 : vk == VK_RBUTTON ? 3 : vk == VK_MBUTTON ? 2 : 0;
+    if (physical) {
+        Window root = 0, child = 0;
+        int rx = 0, ry = 0, wx = 0, wy = 0;
+        unsigned mask = 0;
+        XQueryPointer(x_->Dpy(), x_->Root(), &root, &child, &rx, &ry, &wx, &wy, &mask);
+        // The mask holds logical buttons; the virtual keys name physical ones.
+        unsigned logical = PhysicalToLogicalButton(physical);
+        return logical >= 1 && logical <= 5 && (mask & (Button1Mask << (logical - 1)));
+    }
+    KeySym sym = KeySymOf(vk);
+    unsigned code = sym == NoSymbol ? 0 : XKeysymToKeycode(x_->Dpy(), sym);
+    if (code == 0) return false;
+    char keys[32];
+    XQueryKeymap(x_->Dpy(), keys);
+    return KeyDown(keys, code);
+}
+
+Point X11Desktop::CursorPos() {
+    if (x_->Lost()) return {};
+    Window root = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned mask = 0;
+    XQueryPointer(x_->Dpy(), x_->Root(), &root, &child, &rx, &ry, &wx, &wy, &mask);
+    return Point{rx, ry};
+}
+
+bool X11Desktop::ButtonsSwapped() {
+    return !x_->Lost() && PhysicalToLogicalButton(1) == 3;
+}
+
+}  // namespace pz::x11
