@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -59,10 +60,13 @@ bool LoadTemplate(const std::string& name, Bitmap& out) {
     return LoadImage(name, out);
 }
 
+// --mismatch not given: the exact search.
+constexpr int32_t NO_MISMATCH = INT32_MIN;
+
 struct FindTemplateArgs {
     std::string image, tmpl, area;
     int32_t tolerance = 0;
-    int32_t mismatch = -1;
+    int32_t mismatch = NO_MISMATCH;
 };
 
 void RunFindTemplate(const FindTemplateArgs& args) {
@@ -72,12 +76,14 @@ void RunFindTemplate(const FindTemplateArgs& args) {
     if (!args.area.empty() && !ParseRect(args.area, area))
         return Fail("--area must be L,T,R,B with R >= L and B >= T");
     if (args.tolerance < 0) return Fail("--tolerance must be 0 or more");
+    if (args.mismatch > 100 || (args.mismatch < 0 && args.mismatch != NO_MISMATCH))
+        return Fail("--mismatch must be a percent from 0 to 100");
 
     ImagingState& state = Imaging();
     state.windowSnapshot = std::move(image);
     state.matchTolerance = args.tolerance;
     Point found;
-    const bool ok = args.mismatch < 0
+    const bool ok = args.mismatch == NO_MISMATCH
                         ? FindTemplateBitmap(IMAGE_WINDOW, tmpl, found, area)
                         : FindTemplateBitmapApprox(IMAGE_WINDOW, tmpl, found, area, args.mismatch);
     state.matchTolerance = 0;
@@ -116,8 +122,7 @@ void RegisterImagingCommands(CLI::App& app) {
     findCmd->add_option("--template", find->tmpl, "resource id or PNG file")->required();
     findCmd->add_option("--area", find->area, "L,T,R,B, right column and bottom row included");
     findCmd->add_option("--tolerance", find->tolerance, "per-channel colour tolerance");
-    findCmd->add_option("--mismatch", find->mismatch, "percent of template pixels allowed to differ")
-        ->check(CLI::Range(0, 100));
+    findCmd->add_option("--mismatch", find->mismatch, "percent of template pixels allowed to differ");
     findCmd->callback([find] { RunFindTemplate(*find); });
 
     auto read = std::make_shared<ReadTextArgs>();
