@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "imaging/capture.h"
+#include "imaging/imaging_state.h"
+
 namespace pz {
 
 const std::vector<std::string> EXCLUDED_CLASS_TEXTS = {
@@ -101,6 +104,14 @@ WindowHandle FindChildWindowByClass(WindowHandle parent, const std::vector<std::
         if (all && none) return child;
     }
     return 0;
+}
+
+bool TakeWindowSnapshot(WindowHandle window) {
+    Bitmap& snapshot = Imaging().windowSnapshot;
+    snapshot = Bitmap();
+    Rect r;
+    if (!ActiveDesktop()->WindowRect(window, r)) return false;
+    return CaptureScreenArea(r, snapshot);
 }
 
 void SendZoomResetKeys() {

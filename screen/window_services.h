@@ -25,6 +25,11 @@ int ListCandidateWindows(std::vector<WindowHandle>& out);
 WindowHandle FindChildWindowByClass(WindowHandle parent, const std::vector<std::string>& required,
                                     const std::vector<std::string>& excluded, bool caseSensitive);
 
+// Replaces windowSnapshot with the screen pixels under the window's outer rectangle, right
+// column and bottom row included (width + 1 by height + 1). A vanished window leaves no
+// snapshot and gives false.
+bool TakeWindowSnapshot(WindowHandle window);
+
 // Control down, 0 down, 0 up, Control up: four records, one SendInput each.
 void SendZoomResetKeys();
 

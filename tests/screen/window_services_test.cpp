@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "imaging/imaging_state.h"
 #include "platform/fake/fake_desktop.h"
 
 namespace pz {
@@ -88,6 +89,22 @@ TEST_F(WindowServicesTest, FindChildWindowByClassTakesTheFirstMatchDepthFirst) {
     // An empty required text matches any named child, never the nameless one.
     EXPECT_EQ(FindChildWindowByClass(outer, {""}, {}, false), page);
     EXPECT_EQ(FindChildWindowByClass(424242, {""}, {}, false), 0u);
+}
+
+TEST_F(WindowServicesTest, SnapshotCoversTheOuterRectangleWithItsEdges) {
+    Bitmap picture(4, 3);
+    picture.SetPixel(3, 2, 0x00ABCDEF);
+    WindowHandle w = desktop.AddWindow(FakeWindow{"c", "t", {10, 20, 14, 23}});
+    desktop.Window(w)->picture = picture;
+    ASSERT_TRUE(TakeWindowSnapshot(w));
+    const Bitmap& snapshot = Imaging().windowSnapshot;
+    ASSERT_EQ(snapshot.Width(), 5);
+    ASSERT_EQ(snapshot.Height(), 4);
+    EXPECT_EQ(snapshot.Pixel(3, 2), 0x00ABCDEFu);
+    // A vanished window releases the old snapshot rather than keep a stale picture.
+    desktop.RemoveWindow(w);
+    EXPECT_FALSE(TakeWindowSnapshot(w));
+    EXPECT_TRUE(Imaging().windowSnapshot.IsNull());
 }
 
 TEST_F(WindowServicesTest, ZoomResetIsFourSeparateKeyRecords) {
