@@ -26,8 +26,9 @@ bool FindPixel(const View& view, uint32_t colour, Point& out, Rect area, int32_t
         area.right = area.right + 1;
         area.bottom = area.bottom + 1;
     }
-    const int32_t x0 = std::min(area.left, w), x1 = std::min(area.right, w);
-    const int32_t y0 = std::min(area.top, h), y1 = std::min(area.bottom, h);
+    // Negative left or top would read before the picture: they start at its edge instead.
+    const int32_t x0 = std::clamp(area.left, 0, w), x1 = std::min(area.right, w);
+    const int32_t y0 = std::clamp(area.top, 0, h), y1 = std::min(area.bottom, h);
     if (x0 == w || y0 == h) return false;
     out = Point{-1, -1};
     const int32_t t = View::EXACT ? 0 : Imaging().matchTolerance;

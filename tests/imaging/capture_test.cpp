@@ -59,10 +59,12 @@ TEST_F(Capture, CropOutsideTheSourceIsBlack) {
     EXPECT_EQ(out.Pixel(2, 1), 0u);
 }
 
-TEST_F(Capture, ReversedRectangleGivesTheNullBitmap) {
-    Bitmap out = Numbered(2, 2);
-    EXPECT_TRUE(CropBitmap(Numbered(60, 40), Rect{10, 0, 5, 4}, out));
-    EXPECT_TRUE(out.IsNull());
+TEST_F(Capture, ReversedOrAbsurdRectangleGivesTheNullBitmap) {
+    for (const Rect& rect : {Rect{10, 0, 5, 4}, Rect{0, 0, 100000, 100000}, Rect{-2000000000, 0, 2000000000, 0}}) {
+        Bitmap out = Numbered(2, 2);
+        EXPECT_TRUE(CropBitmap(Numbered(60, 40), rect, out));
+        EXPECT_TRUE(out.IsNull());
+    }
     Point found{-3, -3};
     EXPECT_FALSE(FindTemplateBitmap(GAME, Numbered(1, 1), found, Rect{10, 0, 5, 4}));
     EXPECT_EQ(found, (Point{-3, -3}));

@@ -56,6 +56,7 @@ TEST_F(ColourExtent, EachAxisAndEndFindsItsExtremePixel) {
         {0, 1, false, {0, 0, 9, 10}, {6, 9}},   {0, 0, false, {5, 0, 99, 99}, {6, 9}},
         {1, 0, false, {0, 1, 5, 10}, {4, 2}},   {2, 0, false, {0, 0, 12, 10}, {-1, -1}},
         {0, 2, false, {0, 0, 12, 10}, {-1, -1}}, {1, 0, false, {0, 3, 4, 10}, {-1, -1}},
+        {1, 1, false, {-5, -5, 5, 5}, {4, 2}},  // negative left and top start at the edge
     };
     for (const Case& c : cases) {
         Point out{99, 99};
