@@ -63,13 +63,14 @@ void WordIndex::Clear() {
 
 void WordIndex::Build(const std::vector<char>& buffer, std::uint32_t bufferSize) {
     Clear();
+    auto indexed = [](std::string_view word) { return word.size() >= MIN_INDEXED && word.size() <= MAX_INDEXED; };
+    size_t count = 0;
+    ForEachWord(buffer, bufferSize, [&](std::uint32_t, std::string_view word) { count += indexed(word); });
     std::vector<Key> keys;
-    // Every indexed word takes at least 4 bytes of the file; untouched capacity costs nothing.
-    keys.reserve(bufferSize / (MIN_INDEXED + 1) + 1);
+    keys.reserve(count);
     char candidate[MAX_INDEXED];
     ForEachWord(buffer, bufferSize, [&](std::uint32_t pos, std::string_view word) {
-        if (word.size() < MIN_INDEXED || word.size() > MAX_INDEXED) return;
-        keys.push_back(MakeKey({candidate, MakeCandidate(word, candidate)}, pos));
+        if (indexed(word)) keys.push_back(MakeKey({candidate, MakeCandidate(word, candidate)}, pos));
     });
     std::sort(keys.begin(), keys.end());
     BuildNodes(keys);
