@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Screenshot of the practice game page, 848 x 600 at device scale 1, by headless Chromium.
-#   tools/page_shot.sh OUTPUT.png QUERY
+# The practice game page as headless Chromium shows it: 848 x 600 at device scale 1.
+#   tools/page_shot.sh OUTPUT.png QUERY   writes a screenshot
+#   tools/page_shot.sh --title QUERY      prints the page title (the game's state)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 [ -f "$root/practice/words.js" ] || "$root/practice/make_words.sh"
 profile="$(mktemp -d)"
 trap 'rm -rf "$profile"' EXIT
-sandbox=()
-[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
-# The virtual time budget lets the page load its sprites and draw before the picture is taken.
-chromium --headless "${sandbox[@]}" --disable-gpu --hide-scrollbars --force-device-scale-factor=1 \
-  --window-size=848,600 --user-data-dir="$profile" --no-first-run --disable-background-networking \
-  --disable-component-update --disable-sync --virtual-time-budget=3000 \
-  --screenshot="$1" "file://$root/practice/index.html?$2" >/dev/null 2>&1
-[ -s "$1" ]
+flags=(--headless --disable-gpu --hide-scrollbars --force-device-scale-factor=1 --window-size=848,600
+       --user-data-dir="$profile" --no-first-run --disable-background-networking
+       --disable-component-update --disable-sync --virtual-time-budget=3000)
+[ "$(id -u)" -eq 0 ] && flags+=(--no-sandbox)
+# The virtual time budget lets the page load its sprites and draw before Chromium reports.
+if [ "$1" = "--title" ]; then
+  chromium "${flags[@]}" --dump-dom "file://$root/practice/index.html?$2" 2>/dev/null |
+    sed -n 's:.*<title>\([^<]*\)</title>.*:\1:p'
+else
+  chromium "${flags[@]}" --screenshot="$1" "file://$root/practice/index.html?$2" >/dev/null 2>&1
+  [ -s "$1" ]
+fi

@@ -44,10 +44,20 @@ Bitmap Button(const ButtonSpec& spec, bool lit, const std::string& boldPath) {
     return button;
 }
 
+// Speckles two tones far enough apart that a picture shifted by one pixel mismatches in
+// about half its pixels: the anchors and the home icon are then found only where they are,
+// even by the searches that allow some pixels to differ.
+void Speckle(Bitmap& bitmap, Colour a, Colour b, uint32_t seed) {
+    Lcg rng(seed);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) FillRect(bitmap, x, y, 1, 1, rng.Below(2) ? a : b);
+    }
+}
+
 Bitmap HomeIcon() {
     Colour dark{40, 48, 70};
     Bitmap icon(23, 23);
-    FillRect(icon, 0, 0, 23, 23, dark);
+    Speckle(icon, dark, Colour{100, 112, 140}, 5);
     const float outerHouse[] = {11.5f, 3, 21, 11, 18, 11, 18, 20, 5, 20, 5, 11, 2, 11};
     const float innerHouse[] = {11.5f, 6, 16, 9.8f, 16, 18, 7, 18, 7, 9.8f};
     FillPolygon(icon, outerHouse, 7, WHITE);
@@ -59,7 +69,8 @@ Bitmap HomeIcon() {
 // Slanted blades of grass over a ground colour: a patch that nothing else on the page resembles.
 Bitmap Blades(int width, int height, Colour ground, Colour blade, uint32_t seed) {
     Bitmap patch(width, height);
-    FillRect(patch, 0, 0, width, height, ground);
+    const Colour soil{uint8_t(ground.r * 3 / 5), uint8_t(ground.g * 3 / 5), uint8_t(ground.b * 3 / 5)};
+    Speckle(patch, ground, soil, seed + 1);
     Lcg rng(seed);
     for (int i = 0; i < width * height / 40; ++i) {
         float x = float(rng.Below(width)), y = float(height - rng.Below(height / 2));

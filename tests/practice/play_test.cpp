@@ -1,0 +1,216 @@
+// The practice game in a real Chromium app window on a private X server, played through
+// xdotool as a user would: a word along adjacent tiles scores, a chain of tiles that are
+// not neighbours does not, even when its letters spell a word.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/practice/practice_page.h"
+#include "tests/support/test_xserver.h"
+
+extern char** environ;
+
+namespace pz {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The launcher script, stopped (and its browser with it) when the test ends.
+class Launcher {
+public:
+    Launcher(const std::string& display, const std::string& query) {
+        const std::string script = std::string(PZ_SOURCE_DIR) + "/scripts/practice";
+        std::vector<std::string> env = {"DISPLAY=" + display};
+        for (char** e = environ; *e; ++e) {
+            if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
+        }
+        std::vector<char*> envp, argv = {const_cast<char*>(script.c_str()), const_cast<char*>(query.c_str()), nullptr};
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, script.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    }
+    ~Launcher() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    Launcher(const Launcher&) = delete;
+    Launcher& operator=(const Launcher&) = delete;
+    bool Ok() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+std::string Shell(const std::string& display, const std::string& command) {
+    const std::string line = "DISPLAY=" + display + " " + command + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(line.c_str(), "r"), pclose);
+    std::string out;
+    char buffer[512];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+// Neighbours as the game and the assistant define them: odd columns sit half a row higher.
+std::vector<int> Neighbours(int cell) {
+    std::vector<int> out;
+    const int row = cell / 8, col = cell % 8;
+    auto add = [&](int r, int c) {
+        if (r >= 0 && r < 7 && c >= 0 && c < 8) out.push_back(r * 8 + c);
+    };
+    add(row, col + 1), add(row + 1, col), add(row, col - 1), add(row - 1, col);
+    const int side = (col % 2) ? row - 1 : row + 1;
+    add(side, col - 1), add(side, col + 1);
+    return out;
+}
+
+bool Adjacent(int a, int b) {
+    for (int n : Neighbours(a)) {
+        if (n == b) return true;
+    }
+    return false;
+}
+
+// The game's word list comes from the same Debian file.
+std::set<std::string> Dictionary() {
+    std::set<std::string> words;
+    std::ifstream in("/usr/share/dict/american-english-large");
+    for (std::string w; std::getline(in, w);) {
+        if (w.size() >= 3 && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+            words.insert(w);
+        }
+    }
+    return words;
+}
+
+// Plain letters only, so the word is unambiguous: no Qu, no wild tile.
+bool Plain(char c) { return c >= 'a' && c <= 'z' && c != 'q'; }
+
+// Cells that spell a word of four letters or more along adjacent tiles.
+std::vector<int> FindPath(const std::string& board, const std::set<std::string>& words) {
+    std::vector<int> path;
+    std::function<bool(const std::string&)> walk = [&](const std::string& prefix) {
+        auto it = words.lower_bound(prefix);
+        if (it == words.end() || it->compare(0, prefix.size(), prefix) != 0) return false;
+        if (prefix.size() >= 4 && words.count(prefix)) return true;
+        for (int n : Neighbours(path.back())) {
+            if (!Plain(board[n]) || std::find(path.begin(), path.end(), n) != path.end()) continue;
+            path.push_back(n);
+            if (walk(prefix + board[n])) return true;
+            path.pop_back();
+        }
+        return false;
+    };
+    for (int start = 0; start < 56; ++start) {
+        if (!Plain(board[start])) continue;
+        path = {start};
+        if (walk(std::string(1, board[start]))) return path;
+    }
+    return {};
+}
+
+// Three cells whose letters spell a word while no two of them are neighbours.
+std::vector<int> FindScatteredWord(const std::string& board, const std::set<std::string>& words) {
+    for (int a = 0; a < 56; ++a) {
+        for (int b = 0; b < 56; ++b) {
+            for (int c = 0; c < 56; ++c) {
+                if (a == b || b == c || a == c || Adjacent(a, b) || Adjacent(b, c)) continue;
+                if (!Plain(board[a]) || !Plain(board[b]) || !Plain(board[c])) continue;
+                if (words.count(std::string{board[a], board[b], board[c]})) return {a, b, c};
+            }
+        }
+    }
+    return {};
+}
+
+class PracticePlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(x_.Ok()) << x_.Error();
+        launcher_ = std::make_unique<Launcher>(x_.Display(), "screen=board&seed=3&round=900");
+        ASSERT_TRUE(launcher_->Ok());
+        for (int i = 0; i < 100 && window_.empty(); ++i) {
+            std::this_thread::sleep_for(200ms);
+            window_ = Shell(x_.Display(), "xdotool search --name '^Practice [|]' | head -1");
+        }
+        ASSERT_FALSE(window_.empty()) << "no practice window";
+    }
+
+    std::string Title() { return Shell(x_.Display(), "xdotool getwindowname " + window_); }
+    std::string Field(const std::string& key) { return test::TitleField(Title(), key); }
+
+    // Waits until every cell holds a tile.
+    std::string FullBoard() {
+        for (int i = 0; i < 100; ++i) {
+            const std::string board = Field("board");
+            if (board.size() == 56 && board.find('.') == std::string::npos) return board;
+            std::this_thread::sleep_for(100ms);
+        }
+        return {};
+    }
+
+    void Click(int x, int y) {
+        Shell(x_.Display(), "xdotool mousemove --window " + window_ + " " + std::to_string(x) + " " +
+                              std::to_string(y) + " click 1");
+        std::this_thread::sleep_for(60ms);
+    }
+
+    // Clicks the tiles at their centres, then the button that completes the word.
+    void PlayChain(const std::vector<int>& cells) {
+        const Point a = test::BOARD_ANCHOR;
+        for (int cell : cells) {
+            const int row = cell / 8, col = cell % 8, s = (col % 2) ? 27 : 0;
+            Click(a.x - 319 + 45 * col + 21, a.y - 458 + 54 * row - s + 22);
+        }
+        Click(a.x - 96 + 64, a.y - 63 + 17);  // centre of the completion button's region
+    }
+
+    test::TestXServer x_;
+    std::unique_ptr<Launcher> launcher_;
+    std::string window_;
+};
+
+TEST_F(PracticePlay, AcceptsAWordAlongAdjacentTilesAndRejectsAScatteredOne) {
+    const std::set<std::string> words = Dictionary();
+    ASSERT_FALSE(words.empty());
+
+    std::string board = FullBoard();
+    ASSERT_FALSE(board.empty()) << Title();
+    const std::vector<int> path = FindPath(board, words);
+    ASSERT_FALSE(path.empty()) << board;
+    PlayChain(path);
+    std::string score;
+    for (int i = 0; i < 30 && (score.empty() || score == "0"); ++i) {
+        std::this_thread::sleep_for(100ms);
+        score = Field("score");
+    }
+    EXPECT_NE(score, "0") << Title();
+    EXPECT_EQ(Field("words"), "1");
+
+    board = FullBoard();
+    ASSERT_FALSE(board.empty()) << Title();
+    const std::vector<int> scattered = FindScatteredWord(board, words);
+    ASSERT_FALSE(scattered.empty()) << board;
+    PlayChain(scattered);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(Field("score"), score) << Title();
+    EXPECT_EQ(Field("words"), "1");
+    EXPECT_EQ(Field("board"), board) << "a rejected chain leaves every tile in place";
+}
+
+}  // namespace
+}  // namespace pz
