@@ -1,9 +1,128 @@
+// windows and capture: the user's first look at what the program sees on the desktop.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "cli/commands.h"
+#include "imaging/capture.h"
+#include "imaging/imaging_state.h"
+#include "imaging/png_io.h"
+#include "platform/x11/x11_desktop.h"
+#include "screen/window_services.h"
 
 namespace pz::cli {
 
-void RegisterWindowCommands(CLI::App& /*app*/) {}
+namespace {
+
+struct CaptureArgs {
+    std::vector<int32_t> rect;
+    std::string window;
+    std::string out;
+};
+
+// The desktop for the length of one command; the process has no other.
+class DesktopSession {
+public:
+    DesktopSession() {
+        std::string error;
+        desktop_ = OpenX11Desktop({}, &error);
+        if (!desktop_) {
+            Fail(error.c_str());
+            return;
+        }
+        SetActiveDesktop(desktop_.get());
+        std::istringstream notes(desktop_->Limitations());
+        for (std::string line; std::getline(notes, line);) std::fprintf(stderr, "plinket-cli: note: %s\n", line.c_str());
+    }
+    ~DesktopSession() { SetActiveDesktop(nullptr); }
+    explicit operator bool() const { return desktop_ != nullptr; }
+    Desktop& operator*() const { return *desktop_; }
+
+private:
+    std::unique_ptr<Desktop> desktop_;
+};
+
+// Tabs and line breaks in a title would break the one-line, tab-separated format.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    }
+    return text;
+}
+
+void RunWindows() {
+    DesktopSession desktop;
+    if (!desktop) return;
+    for (WindowHandle w : (*desktop).TopLevelWindows()) {
+        Rect r;
+        (*desktop).WindowRect(w, r);
+        std::string why = CandidateExclusion(w);
+        std::printf("0x%llx\t%s\t%s\t%d,%d,%d,%d\t%s\n", static_cast<unsigned long long>(w),
+                    OneLine((*desktop).ClassName(w)).c_str(), OneLine((*desktop).Title(w)).c_str(), r.left,
+                    r.top, r.right, r.bottom, why.empty() ? "candidate" : ("excluded: " + why).c_str());
+    }
+    if ((*desktop).ConnectionLost()) Fail("the X server went away");
+}
+
+bool ParseHandle(const std::string& text, WindowHandle& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stoull(text, &used, 0);
+        return used == text.size() && out != 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool Grab(const CaptureArgs& args, Bitmap& out) {
+    if (!args.window.empty()) {
+        WindowHandle w = 0;
+        if (!ParseHandle(args.window, w)) return Fail("--window must be a window handle such as 0x200001"), false;
+        if (!TakeWindowSnapshot(w)) {
+            std::fprintf(stderr, "plinket-cli: no window %s\n", args.window.c_str());
+            SetExitCode(EXIT_NOT_FOUND);
+            return false;
+        }
+        out = Imaging().windowSnapshot;
+        return true;
+    }
+    if (args.rect.size() != 4 || args.rect[2] < args.rect[0] || args.rect[3] < args.rect[1])
+        return Fail("--rect must be L,T,R,B with R >= L and B >= T"), false;
+    if (!CaptureScreenArea(Rect{args.rect[0], args.rect[1], args.rect[2], args.rect[3]}, out))
+        return Fail("the rectangle lies wholly off the screen"), false;
+    return true;
+}
+
+void RunCapture(const CaptureArgs& args) {
+    if (args.rect.empty() == args.window.empty()) return Fail("give either --rect or --window");
+    DesktopSession desktop;
+    if (!desktop) return;
+    Bitmap picture;
+    if (!Grab(args, picture)) return;
+    std::string error;
+    if (!WritePng(args.out, picture, &error)) return Fail(error.c_str());
+    std::printf("%s\t%dx%d\n", args.out.c_str(), picture.Width(), picture.Height());
+}
+
+}  // namespace
+
+void RegisterWindowCommands(CLI::App& app) {
+    CLI::App* windows = app.add_subcommand(
+        "windows", "List the top-level windows, top first: handle, class, title, L,T,R,B, candidate or why not");
+    windows->callback(RunWindows);
+
+    auto capture = std::make_shared<CaptureArgs>();
+    CLI::App* cap = app.add_subcommand("capture", "Save screen pixels as a PNG");
+    cap->add_option("--rect", capture->rect, "L,T,R,B in screen pixels, right column and bottom row included")
+        ->delimiter(',')
+        ->expected(4);
+    cap->add_option("--window", capture->window, "handle from `windows`: its whole outer rectangle");
+    cap->add_option("--out", capture->out, "PNG file to write")->required();
+    cap->callback([capture] { RunCapture(*capture); });
+}
 
 }  // namespace pz::cli

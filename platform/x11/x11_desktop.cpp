@@ -2,6 +2,7 @@
 
 #include <X11/extensions/XTest.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "platform/x11/shm_capture.h"
@@ -12,11 +13,9 @@ namespace pz {
 std::unique_ptr<Desktop> OpenX11Desktop(const std::string& displayName, std::string* error) {
     auto display = std::make_unique<x11::X11Display>(displayName);
     if (!display->Ok()) {
-        if (error) {
-            *error = "cannot open display \"" +
-                     (displayName.empty() ? std::string(getenv("DISPLAY") ? getenv("DISPLAY") : "")
-                                          : displayName) + "\"";
-        }
+        const char* env = std::getenv("DISPLAY");
+        std::string name = !displayName.empty() ? displayName : env ? env : "";
+        if (error) *error = name.empty() ? "no display: DISPLAY is not set" : "cannot open display " + name;
         return nullptr;
     }
     return std::make_unique<x11::X11Desktop>(std::move(display));
