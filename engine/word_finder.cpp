@@ -25,7 +25,8 @@ WordIndex::Filter IndexFilter(const WordFilters& filters) {
     return f;
 }
 
-// Positions of the playable words that the filters want, in file order.
+// Positions of the first playable words in file order that the filters want, at most
+// MAX_LISTED of them.
 std::vector<std::uint32_t> PlayableWords(const EngineState& state, std::string_view board,
                                          const WordFilters& filters) {
     std::vector<std::uint32_t> positions;
@@ -36,7 +37,10 @@ std::vector<std::uint32_t> PlayableWords(const EngineState& state, std::string_v
     if (!indexFilter.wildAllowed && !filters.DroppedForBuzz(buzz)) {
         for (int cell = 0; cell < BOARD_CELLS; ++cell) {
             if (FindWordPath(board, buzz, cell, filters.wild)) {
-                state.wordIndex.Lookup(buzz, positions);
+                std::vector<std::uint32_t> buzzWords;
+                state.wordIndex.Lookup(buzz, buzzWords);
+                for (std::uint32_t pos : buzzWords)
+                    if (std::find(positions.begin(), positions.end(), pos) == positions.end()) positions.push_back(pos);
                 break;
             }
         }
@@ -44,8 +48,10 @@ std::vector<std::uint32_t> PlayableWords(const EngineState& state, std::string_v
     std::erase_if(positions, [&](std::uint32_t pos) {
         return !filters.LengthWanted(std::string_view(state.wordBuffer.data() + pos).size());
     });
+    auto listed = positions.begin() + std::min<std::ptrdiff_t>(MAX_LISTED, std::ssize(positions));
+    std::nth_element(positions.begin(), listed, positions.end());
+    positions.erase(listed, positions.end());
     std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     return positions;
 }
 
@@ -104,9 +110,7 @@ bool BuildWordList(const EngineState& state, const SearchInput& input, ListConte
     list.shared.wordList.Clear();
     std::string board = FitBoard(input.boardSnapshot);
     WordFilters filters = MakeFilters(input);
-    std::vector<std::uint32_t> found = PlayableWords(state, board, filters);
-    if (found.size() > static_cast<size_t>(MAX_LISTED)) found.resize(MAX_LISTED);
-    for (std::uint32_t pos : found) {
+    for (std::uint32_t pos : PlayableWords(state, board, filters)) {
         std::string_view word(state.wordBuffer.data() + pos);
         EnterWord(list, word, MakeCandidate(word));
     }
