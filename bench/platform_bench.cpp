@@ -1,2 +1,103 @@
-// Benchmarks of the platform layer.
+// Benchmarks of the platform layer on a real X server: $DISPLAY when set, otherwise a private
+// Xvfb with openbox started for the run.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/x11/x11_desktop.h"
+#include "screen/window_services.h"
+#include "tests/support/test_xserver.h"
+#include "tests/support/x_test_client.h"
+
+namespace {
+
+using pz::test::TestWindowSpec;
+
+// One X server, backend and window-making client for every platform benchmark.
+struct BenchDesktop {
+    std::optional<pz::test::TestXServer> server;
+    std::unique_ptr<pz::test::XTestClient> client;
+    std::unique_ptr<pz::Desktop> desktop;
+    std::vector<Window> windows;
+    std::string error;
+
+    BenchDesktop() {
+        const char* env = std::getenv("DISPLAY");
+        std::string display = env ? env : "";
+        if (display.empty()) {
+            server.emplace();
+            if (!server->Ok()) {
+                error = server->Error();
+                return;
+            }
+            display = server->Display();
+        }
+        client = std::make_unique<pz::test::XTestClient>(display);
+        desktop = pz::OpenX11Desktop(display, &error);
+        if (desktop) pz::SetActiveDesktop(desktop.get());
+    }
+
+    // Tops the desktop up to `count` windows of our own, big and small, some minimised.
+    void EnsureWindows(std::size_t count) {
+        while (windows.size() < count) {
+            int i = int(windows.size());
+            bool big = i % 3 != 0;
+            TestWindowSpec spec;
+            spec.x = 20 * i;
+            spec.y = 10 * i;
+            spec.width = big ? 640 : 300;
+            spec.height = big ? 480 : 200;
+            spec.utf8Title = "bench window " + std::to_string(i);
+            windows.push_back(client->Create(spec));
+            if (i % 5 == 4) client->Minimise(windows.back());
+        }
+    }
+
+    ~BenchDesktop() {
+        pz::SetActiveDesktop(nullptr);
+        for (Window w : windows) client->Destroy(w);
+    }
+};
+
+BenchDesktop& Bench() {
+    static BenchDesktop bench;
+    return bench;
+}
+
+bool Ready(benchmark::State& state) {
+    if (Bench().desktop) return true;
+    state.SkipWithError(("no X server: " + Bench().error).c_str());
+    return false;
+}
+
+void BM_CaptureWindow(benchmark::State& state) {
+    if (!Ready(state)) return;
+    Bench().EnsureWindows(1);
+    // 850 x 650 pixels: a browser window around an 848 x 600 page.
+    const pz::Rect area{100, 100, 949, 749};
+    pz::Bitmap out;
+    for (auto _ : state) {
+        bool ok = Bench().desktop->CaptureScreen(area, out);
+        benchmark::DoNotOptimize(ok);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * 850 * 650 * 4);
+}
+BENCHMARK(BM_CaptureWindow)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ListCandidates(benchmark::State& state) {
+    if (!Ready(state)) return;
+    Bench().EnsureWindows(30);
+    std::vector<pz::WindowHandle> list;
+    for (auto _ : state) {
+        list.clear();
+        benchmark::DoNotOptimize(pz::ListCandidateWindows(list));
+    }
+    state.counters["windows"] = double(Bench().desktop->TopLevelWindows().size());
+}
+BENCHMARK(BM_ListCandidates)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -77,7 +77,9 @@ bool X11Desktop::IsMinimised(WindowHandle w) {
 bool X11Desktop::IsNormalTopLevel(WindowHandle w) {
     if (IsPage(w)) return false;
     WindowInfo info = Info(XId(w));
-    if (!info.exists || info.overrideRedirect || Parent(w) != 0) return false;
+    if (!info.exists || info.overrideRedirect) return false;
+    // A managed client is top-level by definition; only the rest need the tree walked.
+    if (!info.hasWmState && Parent(w) != 0) return false;
     // Desktop, dock, menu, tooltip, notification, splash ...: anything typed but not these two.
     if (info.windowTypes.empty()) return true;
     return std::any_of(info.windowTypes.begin(), info.windowTypes.end(), [&](xcb_atom_t t) {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/x11/x11_desktop.h"
-#include "tests/platform/x_test_client.h"
+#include "tests/support/x_test_client.h"
 #include "tests/support/test_xserver.h"
 
 namespace pz::test {

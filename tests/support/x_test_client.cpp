@@ -1,6 +1,4 @@
-#include <gtest/gtest.h>
-
-#include "tests/platform/x_test_client.h"
+#include "tests/support/x_test_client.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
