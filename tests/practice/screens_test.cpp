@@ -110,36 +110,44 @@ bool PanelShows(const Bitmap& shot) {
     return CountColour(shot, DARK, {p.x + 30, p.y - 10, p.x + 75, p.y + 15}, 40) > 175;
 }
 
+// Each test runs in its own process under CTest, so shots are taken when a test first asks
+// for them, two Chromium processes at a time.
 class PracticeScreens : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // Two Chromium processes at a time keep the machine responsive.
+    static void TakeShots(const std::vector<std::string>& names) {
         std::vector<std::pair<std::string, std::future<Bitmap>>> pending;
-        for (const auto& [name, query] : SCREENS) {
-            pending.emplace_back(name, std::async(std::launch::async, test::PracticeShot, query));
+        for (const std::string& name : names) {
+            if (shots_.count(name)) continue;
+            pending.emplace_back(name, std::async(std::launch::async, test::PracticeShot, SCREENS.at(name)));
             if (pending.size() == 2) Collect(pending);
         }
         Collect(pending);
     }
+    static void TakeAllShots() {
+        std::vector<std::string> names;
+        for (const auto& [name, query] : SCREENS) names.push_back(name);
+        TakeShots(names);
+    }
     static void Collect(std::vector<std::pair<std::string, std::future<Bitmap>>>& pending) {
-        for (auto& [name, future] : pending) shots_[name] = future.get();
+        for (auto& [name, future] : pending) {
+            Bitmap shot = future.get();
+            EXPECT_TRUE(shot.Width() == 848 && shot.Height() == 600) << name << " is not the whole page";
+            shots_[name] = std::move(shot);
+        }
         pending.clear();
     }
-    static const Bitmap& Shot(const std::string& name) { return shots_[name]; }
+    static const Bitmap& Shot(const std::string& name) {
+        TakeShots({name});
+        return shots_[name];
+    }
 
     static std::map<std::string, Bitmap> shots_;
 };
 
 std::map<std::string, Bitmap> PracticeScreens::shots_;
 
-TEST_F(PracticeScreens, EveryShotIsTheWholePage) {
-    for (const auto& [name, query] : SCREENS) {
-        EXPECT_EQ(Shot(name).Width(), 848) << name;
-        EXPECT_EQ(Shot(name).Height(), 600) << name;
-    }
-}
-
-TEST_F(PracticeScreens, EachAnchorShowsOnlyOnItsOwnScreens) {
+TEST_F(PracticeScreens, AnchorsAndTheHomeIconShowOnlyWhereTheyBelong) {
+    TakeAllShots();
     struct Anchor {
         uint16_t id;
         Search search;
@@ -163,9 +171,6 @@ TEST_F(PracticeScreens, EachAnchorShowsOnlyOnItsOwnScreens) {
             }
         }
     }
-}
-
-TEST_F(PracticeScreens, HomeIconInTheRightStripExceptOnTheInterstitial) {
     // The strip of window width w is (w - 60, 70, w, 375); a screenshot is its own window.
     const Rect strip{848 - 60, 70, 848, 375};
     for (const auto& [name, query] : SCREENS) {
@@ -180,6 +185,7 @@ TEST_F(PracticeScreens, HomeIconInTheRightStripExceptOnTheInterstitial) {
 }
 
 TEST_F(PracticeScreens, ButtonsAndMarkersInTheirRegions) {
+    TakeAllShots();
     struct Case {
         const char* screen;
         Point anchor;
