@@ -93,7 +93,9 @@ void Engine::StartWorker() {
 
 void Engine::WorkerMain() {
     if (!state_.dictionaryLoaded) {
-        state_.dictionaryLoaded = LoadDictionary(state_, DictionaryFilePath());
+        // The path comes from the settings copied when the worker started.
+        state_.dictionaryLoaded =
+            LoadDictionary(state_, pz::DictionaryFilePath(state_.search.settings.Dictionary));
     } else {
         ListContext list{shared_, state_.search.settings, random_};
         state_.searchResult = SearchBoard(state_, state_.search, list);
