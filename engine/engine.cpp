@@ -64,15 +64,14 @@ ActionList Engine::Analyse(std::string_view gameState) {
             return {static_cast<int>(i)};
         }
     }
-    if (!busy) {
-        if (!state_.dictionaryLoaded) {
-            StartWorker();
-        } else if (wanted) {
+    if (!busy && (wanted || !state_.dictionaryLoaded)) {
+        if (state_.dictionaryLoaded) {
             state_.previousBuzz = state_.buzzSnapshot;
             state_.previousBoard = state_.boardSnapshot;
             shared_.listOrderChanged = false;
-            StartWorker();
         }
+        StartWorker();
+        return {};  // not the result of the worker just started, however fast it ends
     }
     if (state_.searchResult.load() == FOUND_WORDS) return {PLAY_SELECTED_WORD};
     return {};
