@@ -42,6 +42,12 @@ PZ.Renderer = class {
     }
   }
 
+  // A sprite centred across the game area at height y.
+  centred(name, y) {
+    const img = this.sprites[name];
+    if (img) this.ctx.drawImage(img, Math.floor((60 + PZ.layout.siteColumn.x - img.width) / 2), y);
+  }
+
   label(panel, word, x, y) {
     this.image(`${panel}_label_${word}`, x, y);
   }
@@ -107,6 +113,8 @@ PZ.Renderer = class {
     const M = PZ.layout.menu;
     this.site(PZ.COLOURS.menu);
     this.image('meadow', M.meadow.x, M.meadow.y);
+    this.centred('menu_title', 130);
+    this.centred('menu_subtitle', 200);
     const spec = M.buttons[game.menuButton];
     this.button(spec, game.hover === spec.sprite);
     this.sidePanel('menu', game, 80, 120);
@@ -133,6 +141,7 @@ PZ.Renderer = class {
     const I = PZ.layout.interstitial;
     this.fill(PZ.COLOURS.page, 0, 0, PZ.layout.width, PZ.layout.height);
     this.fill('rgb(200,206,220)', 120, 60, 600, 110);
+    this.centred('page_note', 100);
     this.button(I.cont, game.hover === I.cont.sprite);
     const back = game.backToGame ? I.backGame : I.contGame;
     this.button(back, game.hover === back.sprite);

@@ -158,4 +158,7 @@ PZ.SPRITES = [
   'panel',
   'bar',
   'plank',
+  'menu_title',
+  'menu_subtitle',
+  'page_note',
 ];

@@ -128,6 +128,14 @@ Bitmap Plank(const std::string& boldPath) {
     return plank;
 }
 
+Bitmap Caption(const std::string& boldPath, int px, const char* text, Colour ink, Colour paper) {
+    Font font(boldPath, px);
+    Bitmap caption(font.Advance(text, 2) + 8, px + 8);
+    FillRect(caption, 0, 0, caption.Width(), caption.Height(), paper);
+    font.Draw(caption, 4, 4 + font.CapHeight(), text, ink, 2);
+    return caption;
+}
+
 }  // namespace
 
 bool AddSceneSprites(SpriteSet& set, const Fonts& fonts) {
@@ -144,6 +152,9 @@ bool AddSceneSprites(SpriteSet& set, const Fonts& fonts) {
     set.Add("panel", Panel(fonts.bold));
     set.Add("bar", Bar(fonts.bold));
     set.Add("plank", Plank(fonts.bold));
+    set.Add("menu_title", Caption(fonts.bold, 44, "PRACTICE", Colour{255, 214, 40}, MENU_BG));
+    set.Add("menu_subtitle", Caption(fonts.bold, 16, "FIND WORDS IN THE HONEYCOMB", LABEL, MENU_BG));
+    set.Add("page_note", Caption(fonts.bold, 20, "THANKS FOR PLAYING", Colour{70, 76, 96}, Colour{200, 206, 220}));
     return true;
 }
 
