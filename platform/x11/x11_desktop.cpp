@@ -23,14 +23,9 @@ std::unique_ptr<Desktop> OpenX11Desktop(const std::string& displayName, std::str
 
 namespace x11 {
 
-namespace {
-// Long enough for one pass over the enumeration, short enough that a change made by another
-// client shows at once to a user.
-constexpr auto CACHE_LIFETIME = std::chrono::milliseconds(50);
-}  // namespace
-
 X11Desktop::X11Desktop(std::unique_ptr<X11Display> display) : x_(std::move(display)) {
     atoms_ = InternAtoms(x_->Xcb());
+    cache_ = std::make_unique<WindowCache>(x_->Xcb(), x_->Root(), atoms_);
     int event = 0, error = 0, major = 0, minor = 0;
     hasXTest_ = XTestQueryExtension(x_->Dpy(), &event, &error, &major, &minor);
     // Our injected input must not be held up by another client's server grab.
@@ -42,10 +37,7 @@ X11Desktop::~X11Desktop() = default;
 
 WindowInfo X11Desktop::Info(Window w) {
     if (x_->Lost()) return {};
-    auto it = cache_.find(w);
-    if (it != cache_.end() && Clock::now() - cacheTime_ < CACHE_LIFETIME) return it->second;
-    auto infos = FetchWindowInfo(x_->Xcb(), x_->Root(), atoms_, {xcb_window_t(w)});
-    return infos[0];
+    return cache_->Get(xcb_window_t(w));
 }
 
 bool X11Desktop::HasWindowManager() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/x11/window_cache.h"
 #include "platform/x11/window_info.h"
 #include "platform/x11/x11_display.h"
 
@@ -68,7 +69,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    // Properties of one window; the enumeration's batch is reused for a short while.
+    // Properties of one window, from the cache.
     WindowInfo Info(Window w);
     bool HasWindowManager();
     bool IsChromeApp(const WindowInfo& info);
@@ -87,8 +88,7 @@ private:
     Atoms atoms_{};
     bool hasXTest_ = false;
     std::unique_ptr<ShmCapture> shm_;
-    std::map<Window, WindowInfo> cache_;
-    Clock::time_point cacheTime_;
+    std::unique_ptr<WindowCache> cache_;
     std::set<unsigned> injectedKeys_;    // keycodes our own records hold down
     std::vector<unsigned> clearedKeys_;  // user's modifiers lifted for an injected key
 };

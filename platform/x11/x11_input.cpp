@@ -113,7 +113,6 @@ void X11Desktop::SendKey(const KeyInput& ki) {
 
 void X11Desktop::SendInput(const InputRecord& record) {
     if (!hasXTest_ || x_->Lost()) return;
-    cache_.clear();
     if (record.type == InputRecord::Type::Mouse) SendMouse(record.mi);
     else SendKey(record.ki);
     // Wait for the server, so the pointer position and button state read next are current.

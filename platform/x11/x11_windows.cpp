@@ -53,10 +53,8 @@ std::vector<WindowHandle> X11Desktop::TopLevelWindows() {
     if (HasWindowManager()) list = ReadWindowList(x_->Xcb(), x_->Root(), atoms_.netClientListStacking, &managed);
     if (!managed) list = QueryChildren(x_->Xcb(), x_->Root());
     std::reverse(list.begin(), list.end());  // top of the z-order first
-    auto infos = FetchWindowInfo(x_->Xcb(), x_->Root(), atoms_, list);
-    cache_.clear();
-    for (std::size_t i = 0; i < list.size(); ++i) cache_[list[i]] = infos[i];
-    cacheTime_ = Clock::now();
+    // The list's reply has come, so the cache can bring itself up to date.
+    cache_->Refresh(list);
     return std::vector<WindowHandle>(list.begin(), list.end());
 }
 
@@ -186,7 +184,7 @@ void X11Desktop::SendClientMessage(Window w, Atom type, long a0, long a1, long a
 bool X11Desktop::SetForegroundWindow(WindowHandle w) {
     if (!IsWindow(w)) return false;
     Window id = XId(w);
-    cache_.clear();
+    cache_->Forget(xcb_window_t(id));
     if (HasWindowManager()) {
         // Source 2 (a pager): the manager obeys instead of applying focus-stealing rules.
         return x_->Checked([&] { SendClientMessage(id, atoms_.netActiveWindow, 2, CurrentTime, 0, 0, 0); });
@@ -227,7 +225,7 @@ bool X11Desktop::ResizeWindow(WindowHandle w, int32_t width, int32_t height) {
     int32_t clientWidth = width - (outer.Width() - i.width);
     int32_t clientHeight = height - (outer.Height() - i.height);
     if (clientWidth < 1 || clientHeight < 1) return false;
-    cache_.clear();
+    cache_->Forget(xcb_window_t(XId(w)));
     // A plain ConfigureRequest: the manager keeps the position (north-west gravity) and the
     // stacking order, and without a manager the server does.
     return x_->Checked([&] { XResizeWindow(x_->Dpy(), XId(w), unsigned(clientWidth), unsigned(clientHeight)); });

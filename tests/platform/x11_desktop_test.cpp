@@ -34,6 +34,26 @@ TEST_F(X11DesktopTest, ListsClientsTopFirstWithFramedOuterRectangles) {
     EXPECT_TRUE(desktop->IsNormalTopLevel(top));
 }
 
+TEST_F(X11DesktopTest, ChangesMadeByTheOwnerShowThroughWhatTheBackendRemembers) {
+    Window w = Make({.x = 100, .y = 100});
+    ASSERT_THAT(desktop->TopLevelWindows(), ElementsAre(w));
+    Rect before;
+    ASSERT_TRUE(desktop->WindowRect(w, before));
+    ASSERT_EQ(desktop->Title(w), "Test window");
+
+    ::Display* d = client->Dpy();
+    std::string title = "Renamed";
+    XChangeProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), XInternAtom(d, "UTF8_STRING", False), 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()), int(title.size()));
+    XMoveWindow(d, w, 300, 250);  // a request the manager carries out on the frame
+    client->Sync();
+    EXPECT_TRUE(WaitUntil([&] { return desktop->Title(w) == "Renamed"; }));
+    Rect after;
+    EXPECT_TRUE(WaitUntil([&] { return desktop->WindowRect(w, after) && after.left == 300 && after.top == 250; }))
+        << after.left << "," << after.top;
+    EXPECT_EQ(after.Width(), before.Width());
+}
+
 TEST_F(X11DesktopTest, MinimisedAndSmallWindowsAreNotCandidates) {
     Window big = Make({.width = 640, .height = 480});
     Window small = Make({.width = 300, .height = 200});
