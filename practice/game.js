@@ -8,10 +8,27 @@ PZ.BUZZ_BONUS = 200;
 PZ.TICK_MS = 30;
 PZ.FALL_STEP = 9;
 
+// Buzz words come from this plain list rather than the whole word file, which also holds
+// words nobody wants shown on a game board.
+PZ.BUZZ_WORDS = (
+  'honey hive bees flower garden meadow pollen nectar wax comb drone swarm petal blossom ' +
+  'clover daisy tulip orchard apple pear plum cherry lemon melon grape berry acorn maple ' +
+  'willow cedar forest river stream pond lake ocean island harbor beach shell coral pebble ' +
+  'stone rock hill valley canyon desert cactus sunset sunrise morning evening winter summer ' +
+  'autumn spring breeze cloud thunder rain storm rainbow snow frost candle lantern window ' +
+  'garden basket ribbon button pocket jacket mitten scarf pillow blanket teapot kettle ' +
+  'biscuit muffin pretzel noodle pepper ginger cinnamon butter cheese bread toast jelly ' +
+  'marble puzzle letter word story poem rhyme music guitar piano violin drum whistle ' +
+  'rocket planet comet galaxy orbit anchor sailor pirate castle tower bridge market ' +
+  'lantern compass pencil crayon paint brush canvas tiger zebra otter badger rabbit ' +
+  'kitten puppy pony falcon robin sparrow parrot penguin turtle dolphin'
+).split(' ');
+
 PZ.loadWords = function () {
   const text = window.PZ_WORDS || 'cat dog tea ten net ant rat art tar sea eat ate rate tear snow word play game';
   const words = new Set(text.split(/\s+/));
-  const buzz = [...words].filter((w) => w.length >= 4 && w.length <= 7 && !w.includes('q'));
+  let buzz = PZ.BUZZ_WORDS.filter((w) => words.has(w) && !w.includes('q'));
+  if (buzz.length === 0) buzz = [...words].filter((w) => w.length >= 4 && !w.includes('q'));
   return { words, buzz };
 };
 
