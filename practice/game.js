@@ -37,13 +37,15 @@ PZ.Game = class {
     const seed = params.has('seed') ? Number(params.get('seed')) : (Date.now() & 0x7fffffff);
     this.rng = PZ.makeRng(seed);
     this.still = params.get('still') === '1';
-    this.roundSeconds = params.has('round') ? Number(params.get('round')) : 90;
+    const round = Number(params.get('round'));
+    this.roundSeconds = round > 0 ? Math.round(round) : 90;  // a bad value keeps the default
     this.dictionary = PZ.loadWords();
     this.score = 0;
     this.words = 0;
     this.games = 0;
     this.hover = params.get('hover') || '';
-    this.menuButton = Number(params.get('menu')) || 2;
+    const menu = Number(params.get('menu'));
+    this.menuButton = [2, 5, 6].includes(menu) ? menu : 2;
     this.backToGame = params.get('back') === '1';
     this.endVariant = 1;
     this.board = new PZ.Board(this.rng);
