@@ -27,9 +27,10 @@ Point RectCentre(const Rect& rect) {
 }
 
 float PointDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    // The sum of squares is formed in 32-bit integers, as the mouse-hold test expects.
-    int32_t dx = x2 - x1, dy = y2 - y1;
-    return std::sqrt(float(dx * dx + dy * dy));
+    // The sum of squares is a 32-bit integer, as the mouse-hold test expects; it is formed
+    // unsigned so that a wrap (beyond 46340 pixels) is defined rather than undefined.
+    uint32_t dx = uint32_t(x2) - uint32_t(x1), dy = uint32_t(y2) - uint32_t(y1);
+    return std::sqrt(float(int32_t(dx * dx + dy * dy)));
 }
 
 bool PointsEqual(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return x1 == x2 && y1 == y2; }
