@@ -8,18 +8,19 @@
 namespace pz::test {
 namespace {
 
-bool Reachable(const std::string& name) {
-    ::Display* d = XOpenDisplay(name.c_str());
-    if (d) XCloseDisplay(d);
-    return d != nullptr;
-}
-
 TEST(TestXServer, ServesItsDisplayUntilStopped) {
     TestXServer x;
     ASSERT_TRUE(x.Ok()) << x.Error();
-    EXPECT_TRUE(Reachable(x.Display()));
+    ::Display* d = XOpenDisplay(x.Display().c_str());
+    ASSERT_NE(d, nullptr);
+    // Another test may take the display number at once, so watch this connection break
+    // rather than try the number again.
+    bool lost = false;
+    XSetIOErrorHandler([](::Display*) { return 0; });
+    XSetIOErrorExitHandler(d, [](::Display*, void* flag) { *static_cast<bool*>(flag) = true; }, &lost);
     x.Stop();
-    EXPECT_FALSE(Reachable(x.Display()));
+    XSync(d, False);
+    EXPECT_TRUE(lost);
 }
 
 TEST(TestXServer, TwoServersGetDifferentDisplays) {

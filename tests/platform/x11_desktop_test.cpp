@@ -65,7 +65,9 @@ TEST_F(X11DesktopTest, MinimisedAndSmallWindowsAreNotCandidates) {
     EXPECT_EQ(CandidateExclusion(small), "too small");
     std::vector<WindowHandle> candidates;
     ListCandidateWindows(candidates);
-    EXPECT_THAT(candidates, ElementsAre(big)) << CandidateExclusion(big);
+    Rect bigRect;
+    desktop->WindowRect(big, bigRect);
+    EXPECT_THAT(candidates, ElementsAre(big)) << CandidateExclusion(big) << " " << bigRect.left << "," << bigRect.top << "," << bigRect.right << "," << bigRect.bottom;
 }
 
 TEST_F(X11DesktopTest, CaptureEqualsThePaintedPixels) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -88,42 +89,53 @@ bool ReadDisplayNumber(int fd, pid_t server, std::string& number) {
     return false;
 }
 
-// The window manager is up once the root names a live check window.
-bool WindowManagerAnnounced(::Display* display) {
-    Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+// A window-list property of the root (_NET_SUPPORTING_WM_CHECK, _NET_CLIENT_LIST).
+std::vector<Window> RootWindowList(::Display* display, const char* name) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                    XA_WINDOW, &type, &format, &count, &after, &data);
-    bool found = status == Success && type == XA_WINDOW && count == 1;
+    int status = XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False), 0,
+                                    1024, False, XA_WINDOW, &type, &format, &count, &after, &data);
+    std::vector<Window> list;
+    if (status == Success && type == XA_WINDOW && data) {
+        auto* ids = reinterpret_cast<const unsigned long*>(data);
+        list.assign(ids, ids + count);
+    }
     if (data) XFree(data);
-    return found;
+    return list;
 }
 
-// Openbox announces itself before it is done starting; a window it maps shows it manages.
+bool Listed(::Display* display, Window w) {
+    auto clients = RootWindowList(display, "_NET_CLIENT_LIST");
+    return std::find(clients.begin(), clients.end(), w) != clients.end();
+}
+
+// Openbox announces itself before it is done starting; a window it lists as managed shows it
+// is running. The probe must be forgotten again before we return: the next client reuses its
+// id, and a manager still holding the old window would mistake the new one for it.
 bool ManagesAWindow(::Display* display, std::chrono::steady_clock::time_point deadline) {
     Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
-    XSelectInput(display, probe, StructureNotifyMask);
     XMapWindow(display, probe);
-    XFlush(display);
-    XEvent e;
-    bool mapped = false;
-    while (!mapped && Clock::now() < deadline) {
-        mapped = XCheckTypedWindowEvent(display, probe, MapNotify, &e);
-        if (mapped) break;
+    Atom wake = XInternAtom(display, "_PZ_TEST_WAKE", False);
+    bool managed = false;
+    while (!managed && Clock::now() < deadline) {
         // Nudge the manager: a request it read before its event loop ran waits for the
         // next event on its connection.
-        Atom wake = XInternAtom(display, "_PZ_TEST_WAKE", False);
         XChangeProperty(display, DefaultRootWindow(display), wake, XA_CARDINAL, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(&wake), 1);
-        XFlush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        XSync(display, False);
+        managed = Listed(display, probe);
+        if (!managed) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     XDestroyWindow(display, probe);
     XSync(display, False);
-    return mapped;
+    bool forgotten = false;
+    while (managed && !forgotten && Clock::now() < deadline) {
+        forgotten = !Listed(display, probe);
+        if (!forgotten) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return managed && forgotten;
 }
 
 bool WaitForWindowManager(const std::string& name, pid_t wm) {
@@ -132,7 +144,8 @@ bool WaitForWindowManager(const std::string& name, pid_t wm) {
     bool up = false;
     auto deadline = Clock::now() + START_TIMEOUT;
     while (!up && Clock::now() < deadline) {
-        up = WindowManagerAnnounced(display);
+        // The manager is up once the root names its check window.
+        up = !RootWindowList(display, "_NET_SUPPORTING_WM_CHECK").empty();
         if (!up) {
             if (waitpid(wm, nullptr, WNOHANG) == wm) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -26,6 +26,20 @@ bool HasProperty(::Display* d, Window w, Atom property) {
     return status == Success && type != 0;
 }
 
+bool Stacked(::Display* d, Window w) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, DefaultRootWindow(d), A(d, "_NET_CLIENT_LIST_STACKING"), 0, 1024, False, XA_WINDOW,
+                       &type, &format, &n, &after, &data);
+    bool found = false;
+    auto* ids = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long i = 0; data && i < n; ++i) found |= ids[i] == w;
+    if (data) XFree(data);
+    return found;
+}
+
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) {
@@ -91,7 +105,8 @@ Window XTestClient::Create(const TestWindowSpec& spec) {
     XEvent e;
     NextEvent(w, MapNotify, e);
     bool managed = HasProperty(d, root, A(d, "_NET_SUPPORTING_WM_CHECK"));
-    if (managed) WaitUntil([&] { return HasProperty(d, w, A(d, "_NET_FRAME_EXTENTS")); });
+    // Openbox maps a window before it lists it; tests read the list.
+    if (managed) WaitUntil([&] { return HasProperty(d, w, A(d, "_NET_FRAME_EXTENTS")) && Stacked(d, w); });
     XClearWindow(d, w);
     XSync(d, False);
     return w;
