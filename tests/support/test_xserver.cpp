@@ -1,5 +1,7 @@
 #include "tests/support/test_xserver.h"
 
+#include "tests/support/x_test_client.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
@@ -87,23 +89,6 @@ bool ReadDisplayNumber(int fd, pid_t server, std::string& number) {
         if (waitpid(server, nullptr, WNOHANG) == server) return false;
     }
     return false;
-}
-
-// A window-list property of the root (_NET_SUPPORTING_WM_CHECK, _NET_CLIENT_LIST).
-std::vector<Window> RootWindowList(::Display* display, const char* name) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    int status = XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False), 0,
-                                    1024, False, XA_WINDOW, &type, &format, &count, &after, &data);
-    std::vector<Window> list;
-    if (status == Success && type == XA_WINDOW && data) {
-        auto* ids = reinterpret_cast<const unsigned long*>(data);
-        list.assign(ids, ids + count);
-    }
-    if (data) XFree(data);
-    return list;
 }
 
 bool Listed(::Display* display, Window w) {

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace pz::test {
@@ -26,21 +27,27 @@ bool HasProperty(::Display* d, Window w, Atom property) {
     return status == Success && type != 0;
 }
 
-bool Stacked(::Display* d, Window w) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long n = 0, after = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(d, DefaultRootWindow(d), A(d, "_NET_CLIENT_LIST_STACKING"), 0, 1024, False, XA_WINDOW,
-                       &type, &format, &n, &after, &data);
-    bool found = false;
-    auto* ids = reinterpret_cast<const unsigned long*>(data);
-    for (unsigned long i = 0; data && i < n; ++i) found |= ids[i] == w;
-    if (data) XFree(data);
-    return found;
+bool Contains(const std::vector<Window>& list, Window w) {
+    return std::find(list.begin(), list.end(), w) != list.end();
 }
 
 }  // namespace
+
+std::vector<Window> RootWindowList(::Display* display, const char* name) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    int status = XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False), 0,
+                                    1024, False, XA_WINDOW, &type, &format, &count, &after, &data);
+    std::vector<Window> list;
+    if (status == Success && type == XA_WINDOW && data) {
+        auto* ids = reinterpret_cast<const unsigned long*>(data);
+        list.assign(ids, ids + count);
+    }
+    if (data) XFree(data);
+    return list;
+}
 
 bool WaitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) {
     auto end = std::chrono::steady_clock::now() + timeout;
@@ -106,7 +113,12 @@ Window XTestClient::Create(const TestWindowSpec& spec) {
     NextEvent(w, MapNotify, e);
     bool managed = HasProperty(d, root, A(d, "_NET_SUPPORTING_WM_CHECK"));
     // Openbox maps a window before it lists it; tests read the list.
-    if (managed) WaitUntil([&] { return HasProperty(d, w, A(d, "_NET_FRAME_EXTENTS")) && Stacked(d, w); });
+    if (managed) {
+        WaitUntil([&] {
+            return HasProperty(d, w, A(d, "_NET_FRAME_EXTENTS")) &&
+                   Contains(RootWindowList(d, "_NET_CLIENT_LIST_STACKING"), w);
+        });
+    }
     XClearWindow(d, w);
     XSync(d, False);
     return w;

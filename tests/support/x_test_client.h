@@ -47,6 +47,10 @@ private:
     std::vector<Pixmap> pixmaps_;
 };
 
+// A window-list property of the root (_NET_CLIENT_LIST, _NET_SUPPORTING_WM_CHECK, ...);
+// empty when it is missing.
+std::vector<Window> RootWindowList(::Display* display, const char* name);
+
 // Polls until the predicate holds or the timeout ends; returns the last result.
 bool WaitUntil(const std::function<bool()>& predicate,
                std::chrono::milliseconds timeout = std::chrono::seconds(3));
