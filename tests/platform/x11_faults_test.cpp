@@ -55,6 +55,22 @@ TEST_F(X11DesktopTest, TitlesAndClassesAsClientsSetThem) {
     }
 }
 
+TEST_F(X11DesktopTest, OnlyNormalWindowsAndDialogsCanBeTheGame) {
+    struct Case {
+        const char* type;
+        const char* reason;
+    };
+    for (Case c : {Case{"_NET_WM_WINDOW_TYPE_DOCK", "not a normal window"},
+                   Case{"_NET_WM_WINDOW_TYPE_DESKTOP", "not a normal window"},
+                   Case{"_NET_WM_WINDOW_TYPE_TOOLTIP", "not a normal window"},
+                   Case{"_NET_WM_WINDOW_TYPE_NOTIFICATION", "not a normal window"},
+                   Case{"_NET_WM_WINDOW_TYPE_NORMAL", ""}, Case{"_NET_WM_WINDOW_TYPE_DIALOG", ""}}) {
+        Window w = Make({.windowType = c.type});
+        EXPECT_EQ(CandidateExclusion(w), c.reason) << c.type;
+        client->Destroy(w);
+    }
+}
+
 TEST_F(X11DesktopTest, AChromiumAppWindowHasAPageChildOverItsClientArea) {
     Window app = Make({.x = 20, .instance = "game.html", .wmClass = "Chromium", .role = "pop-up"});
     Window tabbed = Make({.x = 700, .instance = "chromium", .wmClass = "Chromium", .role = "browser"});

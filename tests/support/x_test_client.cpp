@@ -86,6 +86,11 @@ Window XTestClient::Create(const TestWindowSpec& spec) {
     if (!spec.utf8Title.empty()) SetText(d, w, "_NET_WM_NAME", "UTF8_STRING", spec.utf8Title);
     if (!spec.latin1Title.empty()) SetText(d, w, "WM_NAME", "STRING", spec.latin1Title);
     if (!spec.role.empty()) SetText(d, w, "WM_WINDOW_ROLE", "STRING", spec.role);
+    if (!spec.windowType.empty()) {
+        Atom type = A(d, spec.windowType.c_str());
+        XChangeProperty(d, w, A(d, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&type), 1);
+    }
     // Ask the manager to keep our position.
     XSizeHints hints{};
     hints.flags = USPosition | PPosition;

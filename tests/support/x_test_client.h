@@ -19,6 +19,7 @@ struct TestWindowSpec {
     std::string utf8Title = "Test window";  // _NET_WM_NAME
     std::string latin1Title;                // WM_NAME as STRING, when set
     std::string role;
+    std::string windowType;  // an _NET_WM_WINDOW_TYPE_... atom name, when set
     Bitmap picture;  // shown as the window's background; empty gives a grey window
     long events = 0;
 };
