@@ -9,11 +9,14 @@
 // - Outer rectangles include the frame only when the manager publishes _NET_FRAME_EXTENTS.
 // - Without a window manager there is no stacking list, no frame and no minimised state
 //   beyond ICCCM; top-level windows come from XQueryTree of the root (see Limitations()).
+// - A minimised window is unmapped on X11; it still counts as visible, as an iconic window
+//   does, so that the candidate test can name it "minimised".
+// - Foreground changes and resizes are requests to the manager, carried out a moment later.
+// - Titles are UTF-8: _NET_WM_NAME as it is, a Latin-1 WM_NAME converted.
 // - Input is injected through XTest; the server cannot tell it from the user's.
 #include <X11/Xlib.h>
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <set>
 #include <vector>
