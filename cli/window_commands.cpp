@@ -93,7 +93,7 @@ bool Grab(const CaptureArgs& args, Bitmap& out) {
     if (args.rect.size() != 4 || args.rect[2] < args.rect[0] || args.rect[3] < args.rect[1])
         return Fail("--rect must be L,T,R,B with R >= L and B >= T"), false;
     if (!CaptureScreenArea(Rect{args.rect[0], args.rect[1], args.rect[2], args.rect[3]}, out))
-        return Fail("the rectangle lies wholly off the screen"), false;
+        return Fail("nothing of the rectangle can be captured: it lies off the screen or is absurdly large"), false;
     return true;
 }
 

@@ -86,6 +86,10 @@ private:
     std::function<void()> pumpHook_;
 };
 
+// The black bitmap a capture of rect fills: width + 1 by height + 1. The null bitmap for an
+// empty rectangle or one no screen comes near (a mistyped coordinate), rather than gigabytes.
+Bitmap CaptureCanvas(const Rect& rect);
+
 // The desktop the process works on. The application sets it once at start-up; tests set a
 // fake. Never null after SetActiveDesktop with a non-null desktop.
 Desktop* ActiveDesktop();

@@ -33,11 +33,13 @@ bool KeyDown(const char keys[32], unsigned keycode) { return keys[keycode / 8] &
 }  // namespace
 
 bool X11Desktop::CaptureScreen(const Rect& rect, Bitmap& out) {
-    out = Bitmap(rect.Width() + 1, rect.Height() + 1);
+    out = CaptureCanvas(rect);
     if (out.IsNull()) return false;
     // Only the part on the screen is copied; the rest stays black.
-    Rect area{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right + 1, ScreenWidth()),
-              std::min(rect.bottom + 1, ScreenHeight())};
+    // In 64 bits: a rectangle at the end of the int range must not wrap.
+    auto clip = [](int32_t edge, int32_t limit) { return int32_t(std::min<int64_t>(int64_t(edge) + 1, limit)); };
+    Rect area{std::max(rect.left, 0), std::max(rect.top, 0), clip(rect.right, ScreenWidth()),
+              clip(rect.bottom, ScreenHeight())};
     if (area.Width() <= 0 || area.Height() <= 0) return false;
     return shm_->Copy(area, out, area.left - rect.left, area.top - rect.top);
 }

@@ -97,6 +97,7 @@ TEST_F(X11DesktopTest, CaptureCommandWritesTheWindowOrRectangleAndRefusesBadInpu
     for (const Case& c : {Case{"capture --window 0x7 --out " + dir + "/x.png", 1},
                           Case{"capture --window nonsense --out " + dir + "/x.png", 2},
                           Case{"capture --rect 9,9,1,1 --out " + dir + "/x.png", 2},
+                          Case{"capture --rect 0,0,2000000000,2000000000 --out " + dir + "/x.png", 2},
                           Case{"capture --rect 0,0,9,9 --window 0x7 --out " + dir + "/x.png", 2},
                           Case{"capture --rect 0,0,9,9 --out /nonexistent/x.png", 2}}) {
         EXPECT_EQ(RunCli(server.Display(), c.args).exitCode, c.exitCode) << c.args;
