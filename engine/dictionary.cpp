@@ -9,7 +9,7 @@
 
 #include "engine/code_page.h"
 #include "settings/atomic_file.h"
-#include "settings/program_dir.h"
+#include "platform/program_dir.h"
 
 namespace pz {
 

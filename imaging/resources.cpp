@@ -6,22 +6,14 @@
 #include <system_error>
 
 #include "imaging/png_io.h"
+#include "platform/program_dir.h"
 
 namespace pz {
 
 namespace {
 
-std::filesystem::path OverrideFolder() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    return exe.parent_path() / "templates";
-}
-
 Bitmap LoadOverride(uint16_t id) {
-    const std::filesystem::path folder = OverrideFolder();
-    if (folder.empty()) return Bitmap();
-    const std::filesystem::path file = folder / (std::to_string(id) + ".png");
+    const std::filesystem::path file = BesideProgram("templates/" + std::to_string(id) + ".png");
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return Bitmap();
     return ReadPng(file.string());

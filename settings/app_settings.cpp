@@ -1,7 +1,7 @@
 #include "settings/app_settings.h"
 
 #include "settings/config.h"
-#include "settings/program_dir.h"
+#include "platform/program_dir.h"
 
 namespace pz {
 

@@ -2,7 +2,7 @@
 
 #include "settings/atomic_file.h"
 #include "settings/profile_text.h"
-#include "settings/program_dir.h"
+#include "platform/program_dir.h"
 
 #include <filesystem>
 

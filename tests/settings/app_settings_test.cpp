@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/config.h"
-#include "settings/program_dir.h"
+#include "platform/program_dir.h"
 #include "settings/temp_dir.h"
 
 namespace pz {
