@@ -7,20 +7,6 @@
 
 namespace pz {
 
-namespace {
-
-// A rectangle no screen comes near (a mistyped coordinate) gets the null bitmap, as a failed
-// bitmap creation would give, rather than gigabytes of black.
-constexpr int64_t MAX_CAPTURE_PIXELS = int64_t(1) << 28;
-
-Bitmap BlankBitmap(const Rect& rect) {
-    const int64_t w = int64_t(rect.right) - rect.left + 1, h = int64_t(rect.bottom) - rect.top + 1;
-    if (w <= 0 || h <= 0 || w * h > MAX_CAPTURE_PIXELS) return Bitmap();
-    return Bitmap(int32_t(w), int32_t(h));
-}
-
-}  // namespace
-
 bool CaptureArea(WindowHandle window, const Rect& rect, Bitmap& out) {
     Desktop* desktop = ActiveDesktop();
     if (desktop && window == desktop->DesktopWindow()) return CaptureScreenArea(rect, out);
@@ -30,14 +16,14 @@ bool CaptureArea(WindowHandle window, const Rect& rect, Bitmap& out) {
 bool CaptureScreenArea(const Rect& rect, Bitmap& out) {
     Desktop* desktop = ActiveDesktop();
     if (!desktop) {
-        out = BlankBitmap(rect);
+        out = CaptureCanvas(rect);
         return false;
     }
     return desktop->CaptureScreen(rect, out);
 }
 
 bool CropBitmap(const Bitmap& source, const Rect& rect, Bitmap& out) {
-    out = BlankBitmap(rect);
+    out = CaptureCanvas(rect);
     if (out.IsNull()) return true;
     const int32_t x0 = std::max(rect.left, 0);
     const int32_t x1 = std::min(rect.right + 1, source.Width());
