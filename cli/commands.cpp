@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace pz::cli {
@@ -14,6 +15,20 @@ int ExitCode() { return exitCode; }
 void Fail(const char* message) {
     std::fprintf(stderr, "plinket-cli: %s\n", message);
     exitCode = EXIT_BAD_INPUT;
+}
+
+bool ParseRect(const std::string& text, Rect& out) {
+    int32_t values[4];
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
+    for (int i = 0; i < 4; ++i) {
+        const auto [next, error] = std::from_chars(p, end, values[i]);
+        if (error != std::errc() || (i < 3 && (next == end || *next != ',')) || (i == 3 && next != end))
+            return false;
+        p = next + 1;
+    }
+    out = Rect{values[0], values[1], values[2], values[3]};
+    return out.right >= out.left && out.bottom >= out.top;
 }
 
 }  // namespace pz::cli

@@ -1,5 +1,9 @@
 #pragma once
 // Each group of subcommands lives in its own file and registers itself here.
+#include <string>
+
+#include "platform/geometry.h"
+
 namespace CLI {
 class App;
 }
@@ -21,5 +25,8 @@ int ExitCode();
 
 // Prints "plinket-cli: <message>" on stderr and sets EXIT_BAD_INPUT.
 void Fail(const char* message);
+
+// "L,T,R,B" with R >= L and B >= T.
+bool ParseRect(const std::string& text, Rect& out);
 
 }  // namespace pz::cli

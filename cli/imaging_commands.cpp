@@ -26,20 +26,6 @@ constexpr ColorRef TEXT_COLOUR = 0x033C5F;
 constexpr ColorRef PAPER_COLOUR = 0x000000;
 constexpr int32_t TEXT_TOLERANCE = 15;
 
-bool ParseRect(const std::string& text, Rect& out) {
-    int32_t values[4];
-    const char* p = text.data();
-    const char* end = text.data() + text.size();
-    for (int i = 0; i < 4; ++i) {
-        const auto [next, error] = std::from_chars(p, end, values[i]);
-        if (error != std::errc() || (i < 3 && (next == end || *next != ',')) || (i == 3 && next != end))
-            return false;
-        p = next + 1;
-    }
-    out = Rect{values[0], values[1], values[2], values[3]};
-    return out.right >= out.left && out.bottom >= out.top;
-}
-
 bool LoadImage(const std::string& path, Bitmap& out) {
     std::string error;
     out = ReadPng(path, &error);

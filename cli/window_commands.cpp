@@ -19,7 +19,7 @@ namespace pz::cli {
 namespace {
 
 struct CaptureArgs {
-    std::vector<int32_t> rect;
+    std::string rect;
     std::string window;
     std::string out;
 };
@@ -90,9 +90,9 @@ bool Grab(const CaptureArgs& args, Bitmap& out) {
         out = Imaging().windowSnapshot;
         return true;
     }
-    if (args.rect.size() != 4 || args.rect[2] < args.rect[0] || args.rect[3] < args.rect[1])
-        return Fail("--rect must be L,T,R,B with R >= L and B >= T"), false;
-    if (!CaptureScreenArea(Rect{args.rect[0], args.rect[1], args.rect[2], args.rect[3]}, out))
+    Rect rect;
+    if (!ParseRect(args.rect, rect)) return Fail("--rect must be L,T,R,B with R >= L and B >= T"), false;
+    if (!CaptureScreenArea(rect, out))
         return Fail("nothing of the rectangle can be captured: it lies off the screen or is absurdly large"), false;
     return true;
 }
@@ -117,9 +117,7 @@ void RegisterWindowCommands(CLI::App& app) {
 
     auto capture = std::make_shared<CaptureArgs>();
     CLI::App* cap = app.add_subcommand("capture", "Save screen pixels as a PNG");
-    cap->add_option("--rect", capture->rect, "L,T,R,B in screen pixels, right column and bottom row included")
-        ->delimiter(',')
-        ->expected(4);
+    cap->add_option("--rect", capture->rect, "L,T,R,B in screen pixels, right column and bottom row included");
     cap->add_option("--window", capture->window, "handle from `windows`: its whole outer rectangle");
     cap->add_option("--out", capture->out, "PNG file to write")->required();
     cap->callback([capture] { RunCapture(*capture); });
