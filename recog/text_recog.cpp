@@ -59,6 +59,13 @@ std::string TextRecog::ReadText(const Rect& rect, ColorRef textColour, ColorRef 
         IsolateColour(capture, textColour, paperColour, isolated, tolerance);
     }
     std::string text;
+    ForEachGlyph(isolated, rect, textColour, step, trim,
+                 [&](const Bitmap& glyph) { text += RecognizeGlyph(glyph, paperColour); });
+    return text;
+}
+
+void TextRecog::ForEachGlyph(const Bitmap& isolated, const Rect& rect, ColorRef textColour, int32_t step,
+                             bool trim, const std::function<void(const Bitmap& glyph)>& visit) const {
     int32_t start = 0;
     for (;;) {
         const int32_t s = FindGlyphStart(isolated, rect, start, textColour);
@@ -72,11 +79,10 @@ std::string TextRecog::ReadText(const Rect& rect, ColorRef textColour, ColorRef 
         }
         Bitmap glyph;
         CropBitmap(isolated, Rect{s, first.y, e, last.y}, glyph);
-        text += RecognizeGlyph(glyph, paperColour);
+        visit(glyph);
         // A step below 1 could lead back to the same glyph for ever: always move on.
         start = std::max(e + step - 1, s + 1);
     }
-    return text;
 }
 
 char TextRecog::RecognizeGlyph(const Bitmap& glyph, ColorRef paperColour) const {

@@ -3,6 +3,7 @@
 // colour, cut the picture into glyphs at blank columns, describe each glyph as rows of run
 // lengths and compare that with the run-length templates of one template set.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -25,6 +26,9 @@ public:
     // rect is in window coordinates and includes its right column and bottom row.
     std::string ReadText(const Rect& rect, ColorRef textColour, ColorRef paperColour, int32_t tolerance,
                          int32_t step, bool trim);
+    // Cuts an isolated picture of rect into glyph bitmaps, left to right, as ReadText does.
+    void ForEachGlyph(const Bitmap& isolated, const Rect& rect, ColorRef textColour, int32_t step, bool trim,
+                      const std::function<void(const Bitmap& glyph)>& visit) const;
     char RecognizeGlyph(const Bitmap& glyph, ColorRef paperColour) const;
     // Columns of the picture of rect (0 is rect.left); -1 at the right edge.
     int32_t FindGlyphStart(const Bitmap& picture, const Rect& rect, int32_t start, ColorRef textColour) const;

@@ -1,7 +1,5 @@
 #include "tools/glyphs/glyph_cutter.h"
 
-#include <algorithm>
-
 #include "imaging/capture.h"
 #include "imaging/colour_analysis.h"
 #include "recog/text_recog.h"
@@ -30,28 +28,16 @@ Bitmap BuzzStrip(const Bitmap& letter, Rect& rect) {
     return strip;
 }
 
-// The glyph loop of TextRecog::ReadText (step 1, trim on), keeping the descriptions
-// instead of matching them.
+// The glyphs as TextRecog::ReadText cuts them (step 1, trim on), kept as descriptions
+// instead of being matched.
 std::vector<GlyphDescription> CutGlyphs(const Bitmap& picture, const Rect& rect) {
-    TextRecog recog;
     Bitmap capture, isolated;
     CropBitmap(picture, rect, capture);
     IsolateColour(capture, TEXT_COLOUR, PAPER_COLOUR, isolated, TEXT_TOLERANCE);
     std::vector<GlyphDescription> glyphs;
-    int32_t start = 0;
-    for (;;) {
-        const int32_t s = recog.FindGlyphStart(isolated, rect, start, TEXT_COLOUR);
-        const int32_t e = s < 0 ? -1 : recog.FindGlyphEnd(isolated, rect, s + 1, TEXT_COLOUR);
-        if (e < 0) break;
-        const int32_t bottom = rect.bottom - rect.top;
-        Point first, last;
-        FindColourPixel(isolated, TEXT_COLOUR, first, s, 0, e, bottom, AXIS_ROWS, 0, false);
-        FindColourPixel(isolated, TEXT_COLOUR, last, s, 0, e, bottom, AXIS_ROWS, 1, false);
-        Bitmap glyph;
-        CropBitmap(isolated, Rect{s, first.y, e, last.y}, glyph);
+    TextRecog().ForEachGlyph(isolated, rect, TEXT_COLOUR, 1, true, [&](const Bitmap& glyph) {
         glyphs.push_back(DescribeGlyph(glyph, PAPER_COLOUR));
-        start = std::max(e, s + 1);
-    }
+    });
     return glyphs;
 }
 
