@@ -15,7 +15,7 @@
 
 namespace {
 
-using pz::test::TestWindowSpec;
+using pz::test::TestWindowPlan;
 
 // One X server, backend and window-making client for every platform benchmark.
 struct BenchDesktop {
@@ -46,13 +46,13 @@ struct BenchDesktop {
         while (windows.size() < count) {
             int i = int(windows.size());
             bool big = i % 3 != 0;
-            TestWindowSpec spec;
-            spec.x = 20 * i;
-            spec.y = 10 * i;
-            spec.width = big ? 640 : 300;
-            spec.height = big ? 480 : 200;
-            spec.utf8Title = "bench window " + std::to_string(i);
-            windows.push_back(client->Create(spec));
+            TestWindowPlan plan;
+            plan.x = 20 * i;
+            plan.y = 10 * i;
+            plan.width = big ? 640 : 300;
+            plan.height = big ? 480 : 200;
+            plan.utf8Title = "bench window " + std::to_string(i);
+            windows.push_back(client->Create(plan));
             if (i % 5 == 4) client->Minimise(windows.back());
         }
     }

@@ -166,8 +166,8 @@ PZ.Game = class {
       return list;
     }
     if (this.screen === 'menu') {
-      const spec = L.menu.buttons[this.menuButton];
-      return [[spec.sprite, spec, () => this.newGame(now)]];
+      const btn = L.menu.buttons[this.menuButton];
+      return [[btn.sprite, btn, () => this.newGame(now)]];
     }
     if (this.screen === 'end') {
       const next = () => {

@@ -28,8 +28,8 @@ PZ.Renderer = class {
   }
 
   // A button from its normal or lit sprite.
-  button(spec, lit) {
-    this.image(spec.sprite + (lit ? '_h' : '_n'), spec.x, spec.y);
+  button(btn, lit) {
+    this.image(btn.sprite + (lit ? '_h' : '_n'), btn.x, btn.y);
   }
 
   // Digits and labels of a side panel, left-aligned at (x, y).
@@ -115,8 +115,8 @@ PZ.Renderer = class {
     this.image('meadow', M.meadow.x, M.meadow.y);
     this.centred('menu_title', 130);
     this.centred('menu_subtitle', 200);
-    const spec = M.buttons[game.menuButton];
-    this.button(spec, game.hover === spec.sprite);
+    const btn = M.buttons[game.menuButton];
+    this.button(btn, game.hover === btn.sprite);
     this.sidePanel('menu', game, 80, 120);
   }
 

@@ -36,7 +36,7 @@ TEST_F(X11DesktopTest, AWindowThatVanishedAfterListingFailsSoftly) {
 TEST_F(X11DesktopTest, TitlesAndClassesAsClientsSetThem) {
     struct Case {
         const char* what;
-        TestWindowSpec spec;
+        TestWindowPlan plan;
         std::string title, className;
     };
     const Case cases[] = {
@@ -48,7 +48,7 @@ TEST_F(X11DesktopTest, TitlesAndClassesAsClientsSetThem) {
         {"firefox", {.instance = "Navigator", .wmClass = "firefox"}, "Test window", "MozillaWindowClass"},
     };
     for (const Case& c : cases) {
-        Window w = Make(c.spec);
+        Window w = Make(c.plan);
         EXPECT_EQ(desktop->Title(w), c.title) << c.what;
         EXPECT_EQ(desktop->ClassName(w), c.className) << c.what;
         client->Destroy(w);

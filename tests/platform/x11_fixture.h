@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override { SetActiveDesktop(nullptr); }
 
-    Window Make(TestWindowSpec spec) { return client->Create(spec); }
+    Window Make(TestWindowPlan plan) { return client->Create(plan); }
 
     // The window's client area in root coordinates, as the client itself sees it.
     Rect ClientRect(Window w) {

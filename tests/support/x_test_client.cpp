@@ -74,34 +74,34 @@ XTestClient::~XTestClient() {
     XCloseDisplay(dpy_);
 }
 
-Window XTestClient::Create(const TestWindowSpec& spec) {
+Window XTestClient::Create(const TestWindowPlan& plan) {
     ::Display* d = dpy_;
     Window root = DefaultRootWindow(d);
-    Window w = XCreateSimpleWindow(d, root, spec.x, spec.y, unsigned(spec.width), unsigned(spec.height), 0, 0, 0xC0C0C0);
-    XSelectInput(d, w, spec.events | StructureNotifyMask);
-    if (!spec.instance.empty() || !spec.wmClass.empty()) {
-        std::string both = spec.instance + '\0' + spec.wmClass + '\0';
+    Window w = XCreateSimpleWindow(d, root, plan.x, plan.y, unsigned(plan.width), unsigned(plan.height), 0, 0, 0xC0C0C0);
+    XSelectInput(d, w, plan.events | StructureNotifyMask);
+    if (!plan.instance.empty() || !plan.wmClass.empty()) {
+        std::string both = plan.instance + '\0' + plan.wmClass + '\0';
         SetText(d, w, "WM_CLASS", "STRING", both);
     }
-    if (!spec.utf8Title.empty()) SetText(d, w, "_NET_WM_NAME", "UTF8_STRING", spec.utf8Title);
-    if (!spec.latin1Title.empty()) SetText(d, w, "WM_NAME", "STRING", spec.latin1Title);
-    if (!spec.role.empty()) SetText(d, w, "WM_WINDOW_ROLE", "STRING", spec.role);
-    if (!spec.windowType.empty()) {
-        Atom type = A(d, spec.windowType.c_str());
+    if (!plan.utf8Title.empty()) SetText(d, w, "_NET_WM_NAME", "UTF8_STRING", plan.utf8Title);
+    if (!plan.latin1Title.empty()) SetText(d, w, "WM_NAME", "STRING", plan.latin1Title);
+    if (!plan.role.empty()) SetText(d, w, "WM_WINDOW_ROLE", "STRING", plan.role);
+    if (!plan.windowType.empty()) {
+        Atom type = A(d, plan.windowType.c_str());
         XChangeProperty(d, w, A(d, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(&type), 1);
     }
     // Ask the manager to keep our position.
     XSizeHints hints{};
     hints.flags = USPosition | PPosition;
-    hints.x = spec.x;
-    hints.y = spec.y;
+    hints.x = plan.x;
+    hints.y = plan.y;
     XSetWMNormalHints(d, w, &hints);
-    if (!spec.picture.IsNull()) {
+    if (!plan.picture.IsNull()) {
         int screen = DefaultScreen(d);
-        Pixmap p = XCreatePixmap(d, w, unsigned(spec.picture.Width()), unsigned(spec.picture.Height()),
+        Pixmap p = XCreatePixmap(d, w, unsigned(plan.picture.Width()), unsigned(plan.picture.Height()),
                                  unsigned(DefaultDepth(d, screen)));
-        Bitmap copy = spec.picture;
+        Bitmap copy = plan.picture;
         XImage* image = XCreateImage(d, DefaultVisual(d, screen), unsigned(DefaultDepth(d, screen)), ZPixmap, 0,
                                      reinterpret_cast<char*>(copy.Row(0)), unsigned(copy.Width()),
                                      unsigned(copy.Height()), 32, 0);

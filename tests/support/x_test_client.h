@@ -13,7 +13,7 @@
 
 namespace pz::test {
 
-struct TestWindowSpec {
+struct TestWindowPlan {
     int x = 100, y = 100, width = 640, height = 480;
     std::string instance = "plinket-test", wmClass = "PlinketTest";  // both empty: no WM_CLASS
     std::string utf8Title = "Test window";  // _NET_WM_NAME
@@ -33,7 +33,7 @@ public:
 
     ::Display* Dpy() const { return dpy_; }
     // Creates and maps the window and waits until it is shown (and managed, with a manager).
-    Window Create(const TestWindowSpec& spec);
+    Window Create(const TestWindowPlan& plan);
     void Destroy(Window w);
     void Minimise(Window w);
     // The window manager's frame (the root's child holding w), or w without a manager.

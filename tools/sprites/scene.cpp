@@ -8,14 +8,14 @@ namespace pz::sprites {
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonLook {
     const char* name;
     int width, height, fontPx;
     const char* caption;  // empty: an arrow
     Colour paper;         // the screen behind the button
 };
 
-const ButtonSpec BUTTONS[] = {
+const ButtonLook BUTTONS[] = {
     {"btn_enter", 120, 30, 15, "ENTER", GAME_BG},
     {"btn_skip", 56, 24, 12, "SKIP", GAME_BG},
     {"btn_again", 180, 34, 16, "PLAY AGAIN", END_BG},
@@ -28,15 +28,15 @@ const ButtonSpec BUTTONS[] = {
     {"btn_backgame", 220, 40, 15, "BACK TO GAME", PAGE_BG},
 };
 
-Bitmap Button(const ButtonSpec& spec, bool lit, const std::string& boldPath) {
-    Bitmap button(spec.width, spec.height);
-    FillRect(button, 0, 0, spec.width, spec.height, spec.paper);
-    float w = float(spec.width), h = float(spec.height);
+Bitmap Button(const ButtonLook& look, bool lit, const std::string& boldPath) {
+    Bitmap button(look.width, look.height);
+    FillRect(button, 0, 0, look.width, look.height, look.paper);
+    float w = float(look.width), h = float(look.height);
     FillRoundRect(button, 0, 0, w, h, 7, lit ? BUTTON_LIT_RIM : BUTTON_RIM);
     FillRoundRect(button, 2, 2, w - 4, h - 4, 5, lit ? BUTTON_LIT : BUTTON);
-    if (spec.fontPx > 0) {
-        Font font(boldPath, spec.fontPx);
-        font.DrawCentred(button, spec.width / 2, spec.height / 2, spec.caption, WHITE, 1);
+    if (look.fontPx > 0) {
+        Font font(boldPath, look.fontPx);
+        font.DrawCentred(button, look.width / 2, look.height / 2, look.caption, WHITE, 1);
     } else {
         const float arrow[] = {7, 12, 18, 23.5f, 7, 35};
         FillPolygon(button, arrow, 3, WHITE);
@@ -140,9 +140,9 @@ Bitmap Caption(const std::string& boldPath, int px, const char* text, Colour ink
 
 bool AddSceneSprites(SpriteSet& set, const Fonts& fonts) {
     if (!Font(fonts.bold, 12).Ok()) return false;
-    for (const ButtonSpec& spec : BUTTONS) {
-        set.Add(std::string(spec.name) + "_n", Button(spec, false, fonts.bold));
-        set.Add(std::string(spec.name) + "_h", Button(spec, true, fonts.bold));
+    for (const ButtonLook& look : BUTTONS) {
+        set.Add(std::string(look.name) + "_n", Button(look, false, fonts.bold));
+        set.Add(std::string(look.name) + "_h", Button(look, true, fonts.bold));
     }
     set.Add("home", HomeIcon());
     set.Add("grass", Blades(100, 40, Colour{172, 96, 40}, Colour{128, 236, 64}, 11));
