@@ -8,8 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/honeycomb.h"
 #include "tests/practice/practice_page.h"
 #include "tests/support/test_xserver.h"
 
@@ -56,33 +57,12 @@ private:
 };
 
 std::string Shell(const std::string& display, const std::string& command) {
-    const std::string line = "DISPLAY=" + display + " " + command + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(line.c_str(), "r"), pclose);
-    std::string out;
-    char buffer[512];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
-}
-
-// Neighbours as the game and the assistant define them: odd columns sit half a row higher.
-std::vector<int> Neighbours(int cell) {
-    std::vector<int> out;
-    const int row = cell / 8, col = cell % 8;
-    auto add = [&](int r, int c) {
-        if (r >= 0 && r < 7 && c >= 0 && c < 8) out.push_back(r * 8 + c);
-    };
-    add(row, col + 1), add(row + 1, col), add(row, col - 1), add(row - 1, col);
-    const int side = (col % 2) ? row - 1 : row + 1;
-    add(side, col - 1), add(side, col + 1);
-    return out;
+    return test::CommandOutput("DISPLAY=" + display + " " + command + " 2>/dev/null");
 }
 
 bool Adjacent(int a, int b) {
-    for (int n : Neighbours(a)) {
-        if (n == b) return true;
-    }
-    return false;
+    const CellNeighbours& n = Neighbours(a);
+    return std::find(n.cells.begin(), n.cells.begin() + n.count, b) != n.cells.begin() + n.count;
 }
 
 // The game's word list comes from the same Debian file.
@@ -107,7 +87,9 @@ std::vector<int> FindPath(const std::string& board, const std::set<std::string>&
         auto it = words.lower_bound(prefix);
         if (it == words.end() || it->compare(0, prefix.size(), prefix) != 0) return false;
         if (prefix.size() >= 4 && words.count(prefix)) return true;
-        for (int n : Neighbours(path.back())) {
+        const CellNeighbours& next = Neighbours(path.back());
+        for (int i = 0; i < next.count; ++i) {
+            const int n = next.cells[i];
             if (!Plain(board[n]) || std::find(path.begin(), path.end(), n) != path.end()) continue;
             path.push_back(n);
             if (walk(prefix + board[n])) return true;

@@ -29,15 +29,18 @@ Bitmap PracticeShot(const std::string& query) {
     return shot;
 }
 
-std::string PracticeTitle(const std::string& query) {
-    const std::string command = SCRIPT + " --title " + Quoted(query);
+std::string CommandOutput(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return {};
-    std::string title;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe.get())) title += buffer;
-    while (!title.empty() && (title.back() == '\n' || title.back() == '\r')) title.pop_back();
-    return title;
+    std::string out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
+std::string PracticeTitle(const std::string& query) {
+    return CommandOutput(SCRIPT + " --title " + Quoted(query));
 }
 
 std::string TitleField(const std::string& title, const std::string& key) {

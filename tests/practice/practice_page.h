@@ -12,6 +12,8 @@ namespace pz::test {
 Bitmap PracticeShot(const std::string& query);
 // The page title after the page has drawn; empty when Chromium failed.
 std::string PracticeTitle(const std::string& query);
+// What a shell command prints on standard output, without its final line ends.
+std::string CommandOutput(const std::string& command);
 // The value after "key=" in a title, up to the next space.
 std::string TitleField(const std::string& title, const std::string& key);
 // The 19 x 19 anchor bitmaps and the home icon sit here on the page.
