@@ -1,29 +1,45 @@
 #pragma once
-// The automation's values that the word engine reads and writes. The UI thread owns
-// them; while `engineBusy` is set the worker alone touches the word-list side
-// (wordList, tracedPath, selectedWord), and the UI reads it once the flag is clear.
+// The process-wide values the subsystems share, in one record that the program (or a test)
+// owns and hands down by reference. The UI thread owns them; while `engineBusy` is set the
+// worker alone touches the word-list side (wordList, tracedPath, selectedWord), and the UI
+// reads it once the flag is clear.
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/word_list.h"
+#include "platform/desktop.h"
 
 namespace pz {
 
+// Length of a game-state string: one '.' or 'X' per screen element.
+constexpr size_t GAME_STATE_LENGTH = 22;
+// The game-state string of a screen where nothing is found.
+inline const std::string BlankGameState(GAME_STATE_LENGTH, '.');
+
 struct SharedValues {
-    // Read by the engine.
-    std::string currentBoard;
-    std::string buzzWord;
-    bool bonusRound = false;
+    // ---- the automation's group (AutomationState)
     bool autoPlay = false;
+    bool playHintMode = false;             // a Play Hint run is under way
+    uint32_t playHintStartTick = 0;        // tick count at its start
+    std::atomic<bool> selectionRefreshPending{false};  // the UI must redo the selection handling
     bool listOrderChanged = false;  // the engine clears it when it starts the search
     bool settingsChanged = false;   // the engine clears it at the next analysis
+    bool waitingForLetters = false;        // auto-play waits for 28 letters
+    WindowHandle mainWindow = 0;           // the program's own window, never the game
 
-    // Written by the worker during a search.
+    // ---- the game as read from the screen
+    std::string currentBoard;  // 56 cells, or empty when no board is known
+    std::string buzzWord;      // "( bonus )" in a bonus round
+    bool bonusRound = false;
+
+    // ---- the word to play. Written by the worker during a search.
     WordList wordList;
     std::vector<int> tracedPath;  // emptied whenever the word list changes
+    std::string currentWord;      // the selected word with "qu" written as "q"
     std::string selectedWord;
-    std::atomic<bool> selectionRefreshPending{false};
+    bool listWrapped = false;     // playing went round the whole word list
 };
 
 }  // namespace pz

@@ -6,6 +6,7 @@ namespace pz {
 
 int WordList::Insert(int index, std::string text) {
     if (index < 0 || index > Count()) index = Count();
+    ++revision_;
     entries_.insert(entries_.begin() + index, std::move(text));
     if (selection_ >= index) ++selection_;  // the selection stays on its entry
     return index;
@@ -13,6 +14,7 @@ int WordList::Insert(int index, std::string text) {
 
 bool WordList::Delete(int index) {
     if (index < 0 || index >= Count()) return false;
+    ++revision_;
     entries_.erase(entries_.begin() + index);
     if (selection_ == index) selection_ = -1;
     else if (selection_ > index) --selection_;
@@ -20,6 +22,7 @@ bool WordList::Delete(int index) {
 }
 
 void WordList::Clear() {
+    ++revision_;
     entries_.clear();
     selection_ = -1;
 }
@@ -37,6 +40,7 @@ int WordList::FindExact(std::string_view text) const {
 
 bool WordList::Select(int index) {
     if (index < -1 || index >= Count()) return false;
+    ++revision_;
     selection_ = index;
     return true;
 }

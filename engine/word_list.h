@@ -1,6 +1,7 @@
 #pragma once
 // The word list as a model without UI: an unsorted list of texts with one optional
 // selection, addressed the way a list box is. The main window's list mirrors it.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,14 @@ public:
     int Selection() const { return selection_; }
 
     const std::vector<std::string>& Entries() const { return entries_; }
+    // Changes with every insert, delete, clear and selection, so a view can tell cheaply
+    // whether it must copy the list again.
+    uint64_t Revision() const { return revision_; }
 
 private:
     std::vector<std::string> entries_;
     int selection_ = -1;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace pz

@@ -1,0 +1,101 @@
+#pragma once
+// The automation tick: every timer handler of the main window and the buttons that start
+// work (AutoPlay, Show Hint, Play Hint, the word list's selection). No UI toolkit here: the
+// window hands in its timers and what it shows, so the logic runs on a fake desktop with a
+// controllable clock in the tests and on QTimers in the program.
+#include <cstdint>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/shared_values.h"
+#include "platform/desktop.h"
+#include "screen/game_screen.h"
+#include "settings/app_settings.h"
+
+namespace pz {
+
+enum TimerId : int {
+    TIMER_TRAY = 103,
+    TIMER_MONITOR = 104,
+    TIMER_AUTOPLAY = 105,
+    TIMER_PLAYTIME = 106,
+    TIMER_CLOCK = 107,
+    TIMER_CLOCK_START = 108,
+    TIMER_FOREGROUND = 109,
+    TIMER_HINT_WAIT = 110,
+    TIMER_PLAY_WAIT = 112,
+    TIMER_KEY_STOP = 113,  // reads the keyboard stop while auto-play runs
+};
+
+// The window's timers: QTimers in the program, a table in the tests.
+class TimerHost {
+public:
+    virtual ~TimerHost() = default;
+    // Starts the timer, or restarts a running one, with that period.
+    virtual void SetTimer(int id, uint32_t ms) = 0;
+    virtual void KillTimer(int id) = 0;
+};
+
+// What the automation shows in the main window and asks of it.
+class MainView {
+public:
+    virtual ~MainView() = default;
+    // Panes 0 (status), 1 (elapsed time), 2 (games), 3 (bug-report screen line), 4.
+    virtual bool SetPaneText(int index, const std::string& text, bool redraw) = 0;
+    // The board display.
+    virtual void SetGameState(const std::string& state) = 0;
+    virtual void SetMarks(const ActionList& actions) = 0;
+    // AutoPlay's faces; the hint buttons enabled only while off.
+    virtual void ShowAutoPlayState(bool on) = 0;
+    // The shared word list may have changed (called only while the engine is idle).
+    virtual void WordListChanged() = 0;
+    // Hides the window and adds the tray icon.
+    virtual void HideToTray() = 0;
+    // The screen point lies on the AutoPlay button.
+    virtual bool IsOverAutoPlayButton(Point screen) = 0;
+    // The bug-report window is open: the monitor pauses meanwhile.
+    virtual bool BugReportOpen() = 0;
+};
+
+class Automation {
+public:
+    // Everything handed in must outlive the automation.
+    Automation(Desktop& desktop, AppSettings& settings, SharedValues& shared, GameScreen& screen,
+               Engine& engine, TimerHost& timers, MainView& view);
+
+    // End of start-up: the monitor at 500 ms and the one-minute clock start.
+    void Start();
+    // Dispatches on the timer id; unknown ids are ignored.
+    void OnTimer(int id);
+
+    void OnAutoPlay();
+    void OnShowHint();
+    void OnPlayHint();
+    // The user changed the word list's selection (already made in shared.wordList).
+    void OnWordSelected();
+    void OnWordDoubleClick();
+    // The window is being minimised.
+    void OnMinimise();
+
+    int GamesPlayed() const { return gamesPlayed_; }
+    bool StepReady() const { return stepReady_; }
+    const std::string& GameState() const { return gameState_; }
+
+private:
+    Desktop& desktop_;
+    AppSettings& settings_;
+    SharedValues& shared_;
+    GameScreen& screen_;
+    Engine& engine_;
+    TimerHost& timers_;
+    MainView& view_;
+
+    bool clockEnabled_ = false;
+    bool stepReady_ = true;
+    uint32_t playStartTick_ = 0;
+    std::string gameState_ = BlankGameState;
+    int gamesPlayed_ = 0;
+    bool gameRunningSeen_ = false;
+};
+
+}  // namespace pz

@@ -1,0 +1,122 @@
+#pragma once
+// The game screen: finds the browser window that shows the game and the game area in it,
+// reads which screen the game shows, reads the board and the buzz word, traces words along
+// adjacent tiles and plays them with the real mouse. UI-free: the program drives it from its
+// timers, plinket-cli from the command line, the tests on a fake desktop.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine_state.h"
+#include "engine/shared_values.h"
+#include "imaging/trans_bmp.h"
+#include "platform/desktop.h"
+#include "platform/geometry.h"
+#include "recog/text_recog.h"
+#include "settings/app_settings.h"
+
+namespace pz {
+
+constexpr int GAME_REGIONS = 22;
+
+// Kinds of game screen, by the anchor picture found.
+enum ScreenKind : int {
+    SCREEN_NONE = 0,
+    SCREEN_MENU = 1,          // anchor 225
+    SCREEN_BOARD = 3,         // anchor 157
+    SCREEN_END = 4,           // anchor 214 or 221
+    SCREEN_HOME_ICON = 7,     // no anchor; the home icon seen this time
+    SCREEN_HOME_REMEMBERED = 8,  // no anchor; the home icon seen before
+};
+
+// What window discovery keeps between calls.
+struct DiscoveryState {
+    WindowHandle pinnedWindow = 0;
+    WindowHandle lastGameWindow = 0;
+    Rect windowRect;
+    Rect previousWindowRect;
+    bool gameAreaFound = false;
+    Point anchorHit;
+    int searchSector = 0;  // 1 to 6; 7 = around anchorHit
+    int screenKind = SCREEN_NONE;
+    bool homeIconFound = false;
+    Point homeIconPoint;
+    WindowHandle resizedBrowserWindow = 0;
+    bool zoomResetPending = false;
+    uint32_t zoomResetTick = 0;
+    bool zoomResetTickSet = false;  // the tick is taken at first use
+};
+
+// The pictures and positions the board display draws from.
+struct BoardPictures {
+    std::array<CTransBmp, GAME_REGIONS> regionImages;  // captured when position i first shows
+    CTransBmp boardImage;
+    Rect boardImageRect;                // window coordinates
+    std::vector<Point> cellCentres;     // 56 window points, or empty off the board screen
+};
+
+// The operations the automation calls are virtual so that its tests can script a screen.
+class GameScreen {
+public:
+    // desktop, settings, shared and engine must outlive the screen. The engine is read only:
+    // its searchResult is the click point of an empty word list.
+    GameScreen(Desktop& desktop, const AppSettings& settings, SharedValues& shared,
+               const EngineState& engine);
+    virtual ~GameScreen();
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
+
+    // ---- window discovery
+    virtual bool LocateGame();
+    bool FindGameWindow();
+    virtual bool IsGameLocated() const;
+    virtual bool HasGameWindow() const;
+    virtual bool IsGameInForeground();
+    virtual void BringGameToFront();
+    Point GetAnchor() const { return anchor; }
+    void ComputeRegions();
+
+    // ---- game state and board
+    // 22 characters, '.' or 'X' per screen element.
+    virtual std::string ReadGameState();
+    std::string ReadBoard();
+    char ReadCell(const Rect& rect);
+    std::string ReadBuzzWord();
+    void UpdateBoard();
+    void ClearBoard();
+    // The path length when word ("qu" already written "q") can be spelled from cell along
+    // adjacent cells of currentBoard; tracedPath then holds the path. 0 otherwise.
+    virtual int TraceWord(std::string_view word, int cell);
+
+    // ---- move player
+    // Carries out the actions; always true (the step is over).
+    virtual bool PlayActions(const ActionList& actions);
+
+    // ---- what the program shows and reports
+    const DiscoveryState& Discovery() const { return discovery_; }
+    int ScreenKind() const { return discovery_.screenKind; }
+    virtual bool ZoomResetPending() const { return discovery_.zoomResetPending; }
+    const BoardPictures& Pictures() const { return pictures_; }
+    const std::string& LastGameState() const { return lastGameState_; }
+
+    WindowHandle gameWindow = 0;
+    TextRecog recog;
+    Point anchor;
+    std::array<Rect, GAME_REGIONS> regions{};
+
+private:
+    Desktop& desktop_;
+    const AppSettings& settings_;
+    SharedValues& shared_;
+    const EngineState& engine_;
+    DiscoveryState discovery_;
+    BoardPictures pictures_;
+    std::string lastGameState_ = BlankGameState;
+    int traceLevel_ = -1;
+    std::vector<int> traceCells_;
+    std::string traceBoard_;
+};
+
+}  // namespace pz
