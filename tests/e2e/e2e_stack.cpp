@@ -1,0 +1,221 @@
+#include "tests/e2e/e2e_stack.h"
+
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/x11/x11_desktop.h"
+
+namespace pz::e2e {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string SOURCE_DIR = PZ_SOURCE_DIR;
+const std::string BIN_DIR = PZ_BIN_DIR;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+bool Eventually(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+E2eStack::E2eStack() {
+    if (!x_.Ok()) {
+        error_ = "X server: " + x_.Error();
+        return;
+    }
+    desktop_ = OpenX11Desktop(x_.Display(), &error_);
+    if (!desktop_ && error_.empty()) error_ = "cannot open the test display";
+    char folder[] = "/tmp/pz_e2e_XXXXXX";
+    if (mkdtemp(folder)) {
+        folder_ = folder;
+    } else {
+        error_ = "cannot make a program folder";
+    }
+}
+
+E2eStack::~E2eStack() {
+    // The program first, so that it never sees its game vanish under it, then the game.
+    program_.reset();
+    game_process_.reset();
+    if (!folder_.empty()) {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+}
+
+WindowHandle E2eStack::FindWindow(const std::function<bool(const std::string&)>& match) {
+    for (WindowHandle w : desktop_->TopLevelWindows()) {
+        if (match(desktop_->Title(w))) return w;
+    }
+    return 0;
+}
+
+std::string E2eStack::Xdotool(const std::string& arguments) {
+    return test::CommandOutput("DISPLAY=" + Display() + " xdotool " + arguments + " 2>/dev/null");
+}
+
+bool E2eStack::StartGame(const std::string& query) {
+    if (!Ok()) return false;
+    game_process_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{SOURCE_DIR + "/scripts/practice", query}, Display());
+    game_ = 0;
+    Eventually(
+        [&] {
+            game_ = FindWindow([](const std::string& t) { return StartsWith(t, "Practice |"); });
+            return game_ != 0 || game_process_->Exited();
+        },
+        40s);
+    if (!game_) {
+        error_ = "the practice game did not open a window (is chromium installed?)";
+        return false;
+    }
+    Xdotool("windowmove " + std::to_string(game_) + " " + std::to_string(GAME_X) + " " + std::to_string(TOP));
+    return true;
+}
+
+bool E2eStack::CloseGame() {
+    if (!game_) return false;
+    ::Display* d = XOpenDisplay(Display().c_str());
+    if (!d) return false;
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = Window(game_);
+    close.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = CurrentTime;
+    close.xclient.data.l[1] = 2;  // from a pager or a user action
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &close);
+    XSync(d, False);
+    XCloseDisplay(d);
+    const WindowHandle closed = game_;
+    const bool gone = Eventually([&] { return !desktop_->IsWindow(closed); }, 10s);
+    if (gone) game_ = 0;
+    return gone;
+}
+
+void E2eStack::StopGame() {
+    game_process_.reset();
+    game_ = 0;
+}
+
+std::string E2eStack::Title() { return game_ ? desktop_->Title(game_) : std::string(); }
+
+int E2eStack::Number(const std::string& key) {
+    const std::string value = Field(key);
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::atoi(value.c_str());
+}
+
+bool E2eStack::WaitForNumber(const std::string& key, int atLeast, std::chrono::milliseconds timeout) {
+    return Eventually([&] { return Number(key) >= atLeast; }, timeout);
+}
+
+std::string E2eStack::FullBoard(std::chrono::milliseconds timeout) {
+    std::string board;
+    Eventually(
+        [&] {
+            board = Field("board");
+            return board.size() == 56 && board.find('.') == std::string::npos;
+        },
+        timeout);
+    return board.size() == 56 && board.find('.') == std::string::npos ? board : std::string();
+}
+
+bool E2eStack::StartProgram(const std::string& ini) {
+    if (!Ok()) return false;
+    std::error_code failed;
+    // The program finds its files beside its own executable, so it runs from a copy.
+    fs::copy_file(BIN_DIR + "/plinket", folder_ + "/plinket", failed);
+    if (!failed) fs::copy_file(BIN_DIR + "/dictionary.dat", folder_ + "/dictionary.dat", failed);
+    if (failed) {
+        error_ = "cannot copy plinket and dictionary.dat from " + BIN_DIR + ": " + failed.message();
+        return false;
+    }
+    if (!ini.empty()) WriteFile("Mobrix.ini", ini);
+    program_ = std::make_unique<ChildProcess>(std::vector<std::string>{folder_ + "/plinket"}, Display(), folder_,
+                                              folder_ + "/output.txt");
+    Eventually(
+        [&] {
+            programWindow_ = FindWindow([](const std::string& t) { return t == PROGRAM_CAPTION; });
+            return programWindow_ != 0 || program_->Exited();
+        },
+        20s);
+    if (!programWindow_) {
+        error_ = "plinket did not open its window; its output:\n" + ProgramOutput();
+        return false;
+    }
+    Xdotool("windowmove " + std::to_string(programWindow_) + " " + std::to_string(PROGRAM_X) + " " +
+            std::to_string(TOP));
+    return true;
+}
+
+bool E2eStack::ProgramRunning() { return program_ && !program_->Exited(); }
+
+std::string E2eStack::WriteFile(const std::string& name, const std::string& text) {
+    const std::string path = folder_ + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::string E2eStack::ProgramOutput() const { return folder_.empty() ? std::string() : ReadFile(folder_ + "/output.txt"); }
+
+Point E2eStack::ProgramPoint(int clientX, int clientY) {
+    Point p{-1, -1};
+    ::Display* d = XOpenDisplay(Display().c_str());
+    if (!d) return p;
+    XWindowAttributes a{};
+    int x = 0, y = 0;
+    Window child = 0;
+    if (XGetWindowAttributes(d, Window(programWindow_), &a) &&
+        XTranslateCoordinates(d, Window(programWindow_), DefaultRootWindow(d), 0, 0, &x, &y, &child)) {
+        // The window holds the menu bar above the dialog's client area.
+        int menu = a.height - CLIENT_HEIGHT;
+        if (menu < 0 || menu > 60) menu = 0;
+        p = {x + clientX, y + menu + clientY};
+    }
+    XCloseDisplay(d);
+    return p;
+}
+
+void E2eStack::ClickAt(Point screen) {
+    lastClick_ = screen;
+    Xdotool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click 1");
+}
+
+void E2eStack::ClickButton(const Button& button) {
+    ClickAt(ProgramPoint(button.x + button.width / 2, button.y + button.height / 2));
+}
+
+void E2eStack::Activate(WindowHandle w) { Xdotool("windowactivate --sync " + std::to_string(w)); }
+
+Bitmap E2eStack::Shot(WindowHandle w) {
+    Rect r;
+    Bitmap shot;
+    if (!desktop_->WindowRect(w, r) || !desktop_->CaptureScreen({r.left, r.top, r.right - 1, r.bottom - 1}, shot)) return {};
+    return shot;
+}
+
+}  // namespace pz::e2e

@@ -1,0 +1,121 @@
+#pragma once
+// Everything a user has on the desk when the assistant plays, on a private X server: openbox,
+// the practice game in a Chromium app window (through scripts/practice), and `plinket` run
+// from a program folder of its own with the "Mobrix.ini" the test writes. The tests act as
+// the user through xdotool and read the game's state from its title.
+//
+//     E2eStack s;
+//     ASSERT_TRUE(s.StartGame("round=20&seed=4")) << s.Error();
+//     ASSERT_TRUE(s.StartProgram("[SPEED]\nPlaySpeed:=1\n")) << s.Error();
+//     s.ClickButton(E2eStack::AUTO_PLAY);
+//     EXPECT_TRUE(s.WaitForNumber("words", 3, 30s));
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/desktop.h"
+#include "tests/e2e/child_process.h"
+#include "tests/practice/practice_page.h"
+#include "tests/support/test_xserver.h"
+
+namespace pz::e2e {
+
+using namespace std::chrono_literals;
+
+// The program's window caption.
+inline const std::string PROGRAM_CAPTION = "Plinket Zubbit 4.1 - Pogo version";
+
+// Polls every 50 ms until the predicate holds or the timeout ends; returns the last result.
+bool Eventually(const std::function<bool()>& predicate, std::chrono::milliseconds timeout);
+
+class E2eStack {
+public:
+    // The main window's buttons, in client pixels under the menu bar (x, y, width, height).
+    struct Button {
+        int x, y, width, height;
+    };
+    static constexpr Button SHOW_HINT{4, 235, 108, 31};
+    static constexpr Button PLAY_HINT{4, 269, 108, 31};
+    static constexpr Button AUTO_PLAY{115, 235, 108, 31};
+    // The expanded dialog's client area.
+    static constexpr int CLIENT_WIDTH = 227;
+    static constexpr int CLIENT_HEIGHT = 328;
+    // Where the windows are put: the game at the left, the program beside it.
+    static constexpr int GAME_X = 1, PROGRAM_X = 872, TOP = 20;
+
+    E2eStack();
+    ~E2eStack();
+    E2eStack(const E2eStack&) = delete;
+    E2eStack& operator=(const E2eStack&) = delete;
+
+    bool Ok() const { return error_.empty(); }
+    // What went wrong, with the program's output when it failed.
+    const std::string& Error() const { return error_; }
+    const std::string& Display() const { return x_.Display(); }
+    Desktop& Screen() { return *desktop_; }
+
+    // ---- the game
+    // Starts scripts/practice with the URL parameters, waits for its window and puts it at
+    // the left of the screen. False (see Error) when no window came within 40 s.
+    bool StartGame(const std::string& query);
+    // Asks the window manager to close the game window, as its close button does, and waits
+    // until it is gone.
+    bool CloseGame();
+    void StopGame();
+    WindowHandle Game() const { return game_; }
+    // The game window's title; empty once it is gone.
+    std::string Title();
+    std::string Field(const std::string& key) { return test::TitleField(Title(), key); }
+    // A number field of the title; -1 when it is missing.
+    int Number(const std::string& key);
+    bool WaitForNumber(const std::string& key, int atLeast, std::chrono::milliseconds timeout);
+    // Waits until every board cell holds a tile; returns the board, or empty.
+    std::string FullBoard(std::chrono::milliseconds timeout = 20s);
+
+    // ---- the program
+    // Copies plinket and "dictionary.dat" into a fresh program folder, writes "Mobrix.ini"
+    // there (when ini is not empty), starts it, waits for its window and puts the window
+    // beside the game.
+    bool StartProgram(const std::string& ini);
+    bool ProgramRunning();
+    // plinket's standard output and error so far.
+    std::string ProgramOutput() const;
+    // The folder the program runs from; also a scratch folder for the test's own files.
+    const std::string& Folder() const { return folder_; }
+    // Writes a file into Folder(); its path.
+    std::string WriteFile(const std::string& name, const std::string& text);
+    pid_t ProgramPid() const { return program_ ? program_->Pid() : -1; }
+    WindowHandle Program() const { return programWindow_; }
+    // Client point (under the menu bar) of the expanded dialog to screen point.
+    Point ProgramPoint(int clientX, int clientY);
+    // Clicks the middle of a button as the user does.
+    void ClickButton(const Button& button);
+
+    // ---- acting as the user
+    // xdotool with these arguments on this display; its output.
+    std::string Xdotool(const std::string& arguments);
+    void ClickAt(Point screen);
+    // Where the test clicked last.
+    Point LastClick() const { return lastClick_; }
+    // Brings the window to the front and gives it the focus.
+    void Activate(WindowHandle w);
+    // The window's outer rectangle as it shows on the screen now; null when it is gone.
+    Bitmap Shot(WindowHandle w);
+    WindowHandle FindWindow(const std::function<bool(const std::string& title)>& match);
+
+private:
+    test::TestXServer x_;
+    std::unique_ptr<Desktop> desktop_;
+    std::unique_ptr<ChildProcess> game_process_;
+    std::unique_ptr<ChildProcess> program_;
+    WindowHandle game_ = 0;
+    WindowHandle programWindow_ = 0;
+    Point lastClick_{-1, -1};
+    std::string folder_;
+    std::string error_;
+};
+
+}  // namespace pz::e2e
