@@ -53,11 +53,15 @@ void DrawLabel(Bitmap& face, const Label& label, Colour ink, float width, float 
     const float gap = label.glyph == Glyph::None || !hasText ? 0.f : label.gap;
     const float shift = pressed ? 1.f : 0.f;
     const float x = (width - (glyphW + gap + float(textW))) / 2 + shift;
-    DrawGlyph(face, label.glyph, x + glyphW / 2, cy + shift, label.glyphSize, ink);
-    if (hasText) {
-        label.font->Draw(face, int(x + glyphW + gap + 0.5f), int(cy + shift) + label.font->CapHeight() / 2,
-                         label.caption, ink);
+    if (!hasText) {
+        DrawGlyph(face, label.glyph, x + glyphW / 2, cy + shift, label.glyphSize, ink);
+        return;
     }
+    // The glyph centres on the capitals of the caption.
+    const int capHeight = label.font->CapHeight();
+    const int baseline = int(cy + shift) + capHeight / 2;
+    DrawGlyph(face, label.glyph, x + glyphW / 2, float(baseline) - float(capHeight) / 2, label.glyphSize, ink);
+    label.font->Draw(face, int(x + glyphW + gap + 0.5f), baseline, label.caption, ink);
 }
 
 }  // namespace pz::art

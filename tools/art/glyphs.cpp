@@ -26,12 +26,6 @@ void Magnifier(Bitmap& b, float cx, float cy, float s, Colour c) {
     sprites::FillPolygon(b, p, 4, c);
 }
 
-void Folder(Bitmap& b, float cx, float cy, float s, Colour c) {
-    float w = s, h = s * 0.74f, left = cx - w / 2, top = cy - h / 2;
-    Fill(b, int(left), int(top), int(left + w * 0.5f) + 1, int(top + 3), RoundRect(left, top, w * 0.45f, 2.5f, 0.8f), c);
-    Fill(b, int(left), int(top + 1), int(left + w) + 1, int(top + h) + 1, RoundRect(left, top + 1.5f, w, h - 1.5f, 1.f), c);
-}
-
 void Speaker(Bitmap& b, float cx, float cy, float s, Colour c) {
     float left = cx - s / 2;
     const float body[] = {left, cy - s * 0.16f, left + s * 0.22f, cy - s * 0.16f, left + s * 0.5f, cy - s * 0.42f,
@@ -94,7 +88,6 @@ void DrawGlyph(Bitmap& b, Glyph glyph, float cx, float cy, float s, Colour c) {
             break;
         case Glyph::Minus: Box(b, cx - half, cy - s * 0.1f, s, s * 0.2f, c); break;
         case Glyph::Magnifier: Magnifier(b, cx, cy, s, c); break;
-        case Glyph::Folder: Folder(b, cx, cy, s, c); break;
         case Glyph::Speaker: Speaker(b, cx, cy, s, c); break;
     }
 }

@@ -4,7 +4,7 @@
 
 namespace pz::art {
 
-enum class Glyph { None, Play, PlayTwice, Target, Up, Down, Stop, Plus, Minus, Magnifier, Folder, Speaker };
+enum class Glyph { None, Play, PlayTwice, Target, Up, Down, Stop, Plus, Minus, Magnifier, Speaker };
 
 // Width the glyph takes in a row of glyph and caption.
 float GlyphWidth(Glyph glyph, float size);

@@ -67,10 +67,8 @@ void Screen(Bitmap& skin) {
     for (int i = -1; i < 6; ++i) {
         float a = float(i) * 1.0471976f + 0.5235988f;
         float x = i < 0 ? cx : cx + step * std::cos(a), y = i < 0 ? cy : cy + step * std::sin(a);
-        Shape outline = [inner = Hexagon(x, y, r - 2.2f), outer = Hexagon(x, y, r - 1.f)](float px, float py) {
-            return outer(px, py) && !inner(px, py);
-        };
-        Fill(skin, int(x - r), int(y - r), int(x + r + 1), int(y + r + 1), outline, SCREEN_MARK);
+        Fill(skin, int(x - r), int(y - r), int(x + r + 1), int(y + r + 1),
+             Difference(Hexagon(x, y, r - 1.f), Hexagon(x, y, r - 2.2f)), SCREEN_MARK);
     }
 }
 
@@ -107,13 +105,16 @@ struct FaceLook {
     bool lit;  // auto-play is running
 };
 
-// A green running light at the right end of the lit AutoPlay face.
-void Led(Bitmap& face, float cx, float cy, bool dim) {
-    Colour glow = dim ? Colour{120, 130, 110} : LED_GREEN;
-    Fill(face, int(cx - 6), int(cy - 6), int(cx + 7), int(cy + 7), Ring(cx, cy, 0, 5.5f), Mix(glow, Colour{62, 36, 12}, 0.75f));
-    Fill(face, int(cx - 4), int(cy - 4), int(cx + 5), int(cy + 5), Ring(cx, cy, 0, 3.6f), Darker(glow, 0.45f));
-    Fill(face, int(cx - 4), int(cy - 4), int(cx + 5), int(cy + 5), Ring(cx, cy, 0, 2.8f), glow);
-    Fill(face, int(cx - 2), int(cy - 2), int(cx + 2), int(cy + 2), Ring(cx - 0.8f, cy - 0.8f, 0, 1.1f), Lighter(glow, 0.7f));
+// A green running light at the right end of the lit AutoPlay face, on a face of colour base.
+void Led(Bitmap& face, float cx, float cy, Colour base, bool dim) {
+    const Colour light = dim ? Colour{120, 130, 110} : LED_GREEN;
+    auto disc = [&](float x, float y, float r, Colour c) {
+        Fill(face, int(x - r - 1), int(y - r - 1), int(x + r + 2), int(y + r + 2), Ring(x, y, 0, r), c);
+    };
+    disc(cx, cy, 5.5f, Mix(light, base, 0.75f));  // glow
+    disc(cx, cy, 3.6f, Darker(light, 0.45f));     // bezel
+    disc(cx, cy, 2.8f, light);
+    disc(cx - 0.8f, cy - 0.8f, 1.1f, Lighter(light, 0.7f));  // shine
 }
 
 Bitmap Face(const Bitmap& skin, Rect place, const FaceLook& look, State state, const Font& font) {
@@ -121,12 +122,21 @@ Bitmap Face(const Bitmap& skin, Rect place, const FaceLook& look, State state, c
     const Paint paint = look.lit ? LitPaint(state) : HoneyPaint(state);
     const bool pressed = state == State::Pressed;
     DrawBody(face, paint, 5.f, pressed);
+    if (look.lit) {
+        // A second, softer ring inside the honey rim: the button glows while it runs.
+        const float w = float(place.w), h = float(place.h);
+        Fill(face, 0, 0, place.w, place.h,
+             Difference(RoundRect(1, 1, w - 2, h - 2, 4), RoundRect(2, 2, w - 4, h - 4, 3)),
+             Mix(paint.rim, paint.top, 0.55f));
+    }
     const float ledRoom = look.lit ? 14.f : 0.f;
     const float cy = 15.f;
     DrawLabel(face, Label{look.glyph, 9.f, look.caption, &font, 6.f}, paint.ink, float(place.w) - ledRoom, cy,
               pressed);
-    if (look.lit) Led(face, float(place.w) - 15 + (pressed ? 1.f : 0.f), cy + (pressed ? 1.f : 0.f),
-                      state == State::Disabled);
+    if (look.lit) {
+        const float shift = pressed ? 1.f : 0.f;
+        Led(face, float(place.w) - 15 + shift, cy + shift, paint.bottom, state == State::Disabled);
+    }
     return face;
 }
 

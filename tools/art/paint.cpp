@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace pz::art {
@@ -55,6 +56,12 @@ Shape Polygon(const float* xy, int points) {
             if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
         }
         return in;
+    };
+}
+
+Shape Difference(Shape outer, Shape inner) {
+    return [outer = std::move(outer), inner = std::move(inner)](float x, float y) {
+        return outer(x, y) && !inner(x, y);
     };
 }
 

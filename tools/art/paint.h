@@ -18,6 +18,8 @@ Shape Ring(float cx, float cy, float inner, float outer);
 // A regular hexagon with two horizontal sides (flat top) of circumradius r.
 Shape Hexagon(float cx, float cy, float r);
 Shape Polygon(const float* xy, int points);
+// The part of outer that is not inside inner: outlines and rings of any shape.
+Shape Difference(Shape outer, Shape inner);
 
 // Fills shape with a colour running from top (at row top) to bottom (at row bottom - 1).
 void FillGradient(Bitmap& bitmap, int left, int top, int right, int bottom, const Shape& inside,

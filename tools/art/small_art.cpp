@@ -113,7 +113,7 @@ bool AddSmallArt(SpriteSet& set, const Fonts& fonts) {
     set.Add("177", Strip(23, 21, Label{Glyph::Magnifier, 13.f, "", nullptr, 0}, 4.f));
     set.Add("178", Strip(23, 21, Label{Glyph::Plus, 11.f, "", nullptr, 0}, 4.f));
     set.Add("180", Strip(23, 21, Label{Glyph::Minus, 11.f, "", nullptr, 0}, 4.f));
-    set.Add("179", Strip(59, 13, Label{Glyph::Folder, 8.f, "Browse...", &tiny, 3.f}, 3.f));
+    set.Add("179", Strip(59, 13, Label{Glyph::None, 0.f, "Browse...", &tiny, 0.f}, 3.f));
     return true;
 }
 
