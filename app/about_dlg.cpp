@@ -19,29 +19,28 @@ namespace {
 constexpr std::uint16_t PROGRAM_ICON = 128;
 const QColor LINK_COLOUR(0, 0, 255);
 
-const char* const WEB_SITE_TEXT = "www.plinket-zubbit.example";
-const char* const WEB_SITE_URL = "https://www.plinket-zubbit.example/";
-const char* const SUPPORT_TEXT = "support@plinket-zubbit.example";
-const char* const SUPPORT_URL = "https://www.plinket-zubbit.example/contact-support.php";
+// The project's own host; ".example" until it has a public one.
+const char* const WEB_SITE_TEXT = "www.plinket.example";
+const char* const WEB_SITE_URL = "https://www.plinket.example/";
+const char* const SUPPORT_TEXT = "support@plinket.example";
+const char* const SUPPORT_URL = "https://www.plinket.example/contact-support.php";
 
 const char* const NOTICE =
     "An assistant for a falling-letters word game: it reads the board from the screen "
     "and plays words with the mouse, or shows them as hints.";
 const char* const LEGAL_NOTICE =
-    "Plinket Zubbit 4.1. Our own code is free software under the MIT licence. "
-    "The word list is made from Debian's wamerican-large (SCOWL), free to use and copy; "
-    "the DejaVu fonts are under the Bitstream Vera licence.";
+    "Plinket Zubbit 4.1: our own code is free software under the MIT licence. Word list "
+    "from Debian's wamerican-large (SCOWL, free to copy); DejaVu fonts (free licence).";
 const char* const TRADEMARK_NOTICE =
     "Plinket Zubbit is an independent program. It is not made, endorsed or supported by the "
     "makers of the game it plays or of the site that shows it; their names and marks belong "
     "to them. Every picture in this program is our own.";
 
-// The notices' small print: 11 pixels high, light, narrow.
+// The notices' small print: 11 pixels high and light.
 QFont SmallFont() {
     QFont font = DialogFont();
     font.setPixelSize(11);
     font.setWeight(QFont::ExtraLight);
-    font.setStretch(QFont::SemiCondensed);
     return font;
 }
 

@@ -22,7 +22,9 @@ QRect DialogRect(int x, int y, int width, int height) {
 QSize DialogSize(int width, int height) { return QSize(X(width), Y(height)); }
 
 QFont DialogFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    // The condensed cut is about as wide as the layout's grid expects.
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     font.setPointSize(8);
     return font;
 }

@@ -12,7 +12,7 @@ namespace pz {
 QRect DialogRect(int x, int y, int width, int height);
 QSize DialogSize(int width, int height);
 
-// The dialogs' font: 8 points of a font every Debian desktop has.
+// The dialogs' font: 8 points of a font every Debian desktop has (fonts-dejavu-core).
 QFont DialogFont();
 
 // Names a control by its fixed numeric id, so the program and its tests find it the same way.

@@ -20,10 +20,10 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::addColumn<bool>("hand");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("web-site link") << "web" << true << "https://www.plinket-zubbit.example/";
+        QTest::newRow("web-site link") << "web" << true << "https://www.plinket.example/";
         QTest::newRow("support link") << "support" << true
-                                      << "https://www.plinket-zubbit.example/contact-support.php";
-        QTest::newRow("web link's top-left pixel") << "web corner" << true << "https://www.plinket-zubbit.example/";
+                                      << "https://www.plinket.example/contact-support.php";
+        QTest::newRow("web link's top-left pixel") << "web corner" << true << "https://www.plinket.example/";
         QTest::newRow("just left of the web link") << "left of web" << false << "";
         QTest::newRow("between the links") << "between" << false << "";
         QTest::newRow("Contact label") << "Contact" << false << "";
@@ -58,6 +58,16 @@ private slots:
         QCOMPARE(under->cursor().shape() == Qt::PointingHandCursor, hand);
         QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&dialog, at));
         QCOMPARE(urls, opened.isEmpty() ? QStringList() : QStringList{opened});
+    }
+
+    // PZ_SCREENSHOT_DIR=docs bin/pz_about_widget_test screenshot (on a display) saves about.png.
+    void screenshot() {
+        QString folder = qEnvironmentVariable("PZ_SCREENSHOT_DIR");
+        if (folder.isEmpty()) QSKIP("PZ_SCREENSHOT_DIR is not set");
+        CAboutDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.grab().save(folder + "/about.png"));
     }
 
     void rightClickOpensNothing() {

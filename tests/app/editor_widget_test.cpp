@@ -341,6 +341,18 @@ private slots:
         QCOMPARE(Listed(), (std::vector<std::string>{"zebrafish", "zebu"}));
     }
 
+    // PZ_SCREENSHOT_DIR=docs bin/pz_editor_widget_test screenshot (on a display) saves editor.png.
+    void screenshot() {
+        QString folder = qEnvironmentVariable("PZ_SCREENSHOT_DIR");
+        if (folder.isEmpty()) QSKIP("PZ_SCREENSHOT_DIR is not set");
+        Type("cargo");
+        Button(DictionaryEditor::ID_ADD)->click();
+        Reload();
+        Type("ca");
+        QTest::qWait(50);
+        QVERIFY(editor->grab().save(folder + "/editor.png"));
+    }
+
     void buttonsShowNormalPressedAndHotFrames() {
         auto* add = qobject_cast<pz::EditorButton*>(Button(DictionaryEditor::ID_ADD));
         QVERIFY(add);

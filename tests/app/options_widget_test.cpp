@@ -313,6 +313,19 @@ private slots:
         QCOMPARE(Get<QLineEdit>(CProgramOptions::ID_SOUND_FILE)->text(), QStringLiteral("/home/me/bell.wav"));
     }
 
+    // PZ_SCREENSHOT_DIR=docs bin/pz_options_widget_test screenshot (on a display) saves options.png.
+    void screenshot() {
+        QString folder = qEnvironmentVariable("PZ_SCREENSHOT_DIR");
+        if (folder.isEmpty()) QSKIP("PZ_SCREENSHOT_DIR is not set");
+        settings.PlaySoundOnStart2 = true;
+        settings.PlayTime = 3;
+        settings.PlaySpeed = 4;
+        Open();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY(dialog->grab().save(folder + "/options.png"));
+    }
+
     void okOnAnUnwritableIniSaysSoAndStaysOpen_data() {
         QTest::addColumn<QString>("fault");
         QTest::newRow("read-only folder") << "read-only folder";
