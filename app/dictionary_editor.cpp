@@ -51,10 +51,11 @@ DictionaryEditor::DictionaryEditor(Engine& engine, AppSettings& settings, const 
     ShowPath(AbsolutePath(QFile::decodeName(engine_.DictionaryFilePath().c_str())));
     word_->setFocus();
     // The status line reports a missing word file on any mouse move over the dialog.
-    setMouseTracking(true);
-    for (QWidget* child : findChildren<QWidget*>()) {
-        child->setMouseTracking(true);
-        child->installEventFilter(this);
+    QList<QWidget*> watched = findChildren<QWidget*>();
+    watched.append(this);
+    for (QWidget* widget : watched) {
+        widget->setMouseTracking(true);
+        widget->installEventFilter(this);
     }
 }
 

@@ -98,7 +98,12 @@ class EditorTest : public QObject {
         std::string bytes = FileBytes();
         return bytes.size() >= tail.size() && bytes.compare(bytes.size() - tail.size(), tail.size(), tail) == 0;
     }
-    void MoveMouse() { QTest::mouseMove(editor.get(), editor->rect().center()); }
+    // Over the dialog's bare background and over a control.
+    void MoveMouse(bool overControl) {
+        QPoint at = overControl ? Word()->geometry().center() : QPoint(2, editor->height() - 2);
+        QCOMPARE(editor->childAt(at) != nullptr, overControl);
+        QTest::mouseMove(editor.get(), at);
+    }
 
 private slots:
     void init() {
@@ -320,8 +325,12 @@ private slots:
         Button(DictionaryEditor::ID_BROWSE)->click();
         Reload();
         QVERIFY(engine->State().dictionaryMissing);
-        MoveMouse();
-        QCOMPARE(Status(), QStringLiteral("Dictionary missing"));
+        for (bool overControl : {false, true}) {
+            Open();
+            QCOMPARE(Status(), QStringLiteral("Ready"));
+            MoveMouse(overControl);
+            QCOMPARE(Status(), QStringLiteral("Dictionary missing"));
+        }
         Type("ca");
         QVERIFY(Listed().empty());
         Button(DictionaryEditor::ID_ADD)->click();
