@@ -60,7 +60,9 @@ QComboBox* MakeList(QWidget* parent, QRect rect, int id, std::span<const char* c
 }
 
 // The item with the stored index, or none when the index matches no item.
-void SelectIndex(QComboBox* list, int index) { list->setCurrentIndex(index < list->count() ? index : -1); }
+void SelectIndex(QComboBox* list, int index) {
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
 
 QIcon ResourceIcon(std::uint16_t id, QStyle::StandardPixmap fallback, const QStyle* style) {
     QImage image = ToQImage(LoadResourceBitmap(id));
