@@ -17,6 +17,7 @@ namespace pz {
 namespace {
 
 constexpr std::uint16_t PROGRAM_ICON = 128;
+constexpr int ICON_SIZE = 32;  // a dialog's icon, in pixels
 const QColor LINK_COLOUR(0, 0, 255);
 
 // The project's own host; ".example" until it has a public one.
@@ -46,10 +47,11 @@ QFont SmallFont() {
 
 QPixmap ProgramIcon(const QStyle* style) {
     QImage image = ToQImage(LoadResourceBitmap(PROGRAM_ICON));
-    if (!image.isNull()) return QPixmap::fromImage(image);
+    if (!image.isNull())
+        return QPixmap::fromImage(image.scaled(ICON_SIZE, ICON_SIZE, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     QIcon icon = QApplication::windowIcon().isNull() ? style->standardIcon(QStyle::SP_MessageBoxInformation)
                                                      : QApplication::windowIcon();
-    return icon.pixmap(32, 32);
+    return icon.pixmap(ICON_SIZE, ICON_SIZE);
 }
 
 QLabel* Notice(QWidget* parent, const char* text, QRect rect, int id) {
@@ -75,7 +77,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 }
 
 void CAboutDlg::BuildControls() {
-    auto* icon = Place(new QLabel(this), QRect(DialogRect(11, 17, 0, 0).topLeft(), QSize(32, 32)));
+    auto* icon = Place(new QLabel(this), QRect(DialogRect(11, 17, 0, 0).topLeft(), QSize(ICON_SIZE, ICON_SIZE)));
     icon->setPixmap(ProgramIcon(style()));
     Place(new QLabel(QStringLiteral("Plinket Zubbit 4.1 - Pogo version"), this), DialogRect(40, 10, 119, 8));
     auto* notice = Place(new QLabel(QString::fromUtf8(NOTICE), this), DialogRect(40, 25, 181, 25));
