@@ -43,6 +43,8 @@ PZ.Game = class {
     this.score = 0;
     this.words = 0;
     this.games = 0;
+    this.rejected = 0;  // words entered that the game refused
+    this.zoom = 100;    // the browser's zoom in percent, from the device pixel ratio
     this.hover = params.get('hover') || '';
     const menu = Number(params.get('menu'));
     this.menuButton = [2, 5, 6].includes(menu) ? menu : 2;
@@ -102,7 +104,7 @@ PZ.Game = class {
     const screen = onBoard && this.bonus ? 'bonus' : this.screen;
     const board = onBoard ? this.board.boardString() : '.'.repeat(PZ.CELLS);
     const buzz = onBoard && !this.bonus ? this.buzz : '';
-    return `Practice | screen=${screen} | score=${this.score} | words=${this.words} | games=${this.games} | board=${board} | buzz=${buzz}`;
+    return `Practice | screen=${screen} | score=${this.score} | words=${this.words} | games=${this.games} | board=${board} | buzz=${buzz} | zoom=${this.zoom} | rejected=${this.rejected}`;
   }
 
   // Advances the clock: falling tiles, new tiles, the bonus and the round. True if anything changed.
@@ -133,11 +135,13 @@ PZ.Game = class {
   submit(now) {
     const chain = this.chain;
     this.chain = [];
-    if (!PZ.isChain(chain)) return;
+    if (chain.length === 0) return;  // ENTER with no tile chosen enters no word
     const letters = chain.map((i) => this.board.cells[i]);
-    if (letters.includes(null)) return;
-    const word = PZ.wordOf(letters, this.dictionary.words);
-    if (!word) return;
+    const word = PZ.isChain(chain) && !letters.includes(null) ? PZ.wordOf(letters, this.dictionary.words) : null;
+    if (!word) {
+      this.rejected += 1;
+      return;
+    }
     let points = PZ.scoreOf(letters) * (this.bonus ? 2 : 1);
     if (!this.bonus && word === this.buzz) {
       points += PZ.BUZZ_BONUS;
@@ -221,6 +225,7 @@ PZ.start = function () {
     game.now = Date.now();
     const renderer = new PZ.Renderer(canvas, sprites);
     const show = () => {
+      game.zoom = Math.round(window.devicePixelRatio * 100);
       renderer.draw(game);
       document.title = game.title();
     };
@@ -232,6 +237,8 @@ PZ.start = function () {
     canvas.addEventListener('mousemove', (e) => {
       if (game.move(e.offsetX, e.offsetY, Date.now())) show();
     });
+    // A zoom change resizes the page's viewport.
+    window.addEventListener('resize', show);
     show();
     if (!game.still) {
       setInterval(() => { if (game.tick(Date.now())) show(); }, PZ.TICK_MS);
