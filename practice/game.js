@@ -217,6 +217,9 @@ PZ.Game = class {
 
 PZ.start = function () {
   const canvas = document.getElementById('game');
+  const home = document.getElementById('home');
+  home.style.right = `${PZ.layout.home.right}px`;
+  home.style.top = `${PZ.layout.home.y}px`;
   const params = new URLSearchParams(window.location.search);
   const sprites = {};
   let pending = PZ.SPRITES.length;
@@ -226,6 +229,7 @@ PZ.start = function () {
     const renderer = new PZ.Renderer(canvas, sprites);
     const show = () => {
       game.zoom = Math.round(window.devicePixelRatio * 100);
+      home.style.display = game.screen === 'interstitial' ? 'none' : 'block';
       renderer.draw(game);
       document.title = game.title();
     };

@@ -6,7 +6,9 @@ window.PZ = window.PZ || {};
 PZ.layout = {
   width: 848,
   height: 600,
-  home: { x: 809, y: 73 },  // 23 x 23 icon, centre (820, 84)
+  // The 23 x 23 home icon lies over the page, this far from its right edge: at (809, 73),
+  // centre (820, 84), on a page 848 wide.
+  home: { right: 16, y: 73 },
   siteColumn: { x: 790, width: 58 },
   board: {
     anchor: { x: 560, y: 560 },

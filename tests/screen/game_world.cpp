@@ -1,5 +1,6 @@
 #include "tests/screen/game_world.h"
 
+#include <algorithm>
 #include <map>
 
 namespace pz::test {
@@ -23,8 +24,9 @@ Bitmap Framed(const std::string& shot, Point page, int32_t width, int32_t height
         for (int32_t x = 0; x < width; ++x) picture.SetPixel(x, y, FRAME_COLOUR);
     if (shot.empty()) return picture;
     const Bitmap& s = Shot(shot);
-    for (int32_t y = 0; y < s.Height() && page.y + y < height; ++y)
-        for (int32_t x = 0; x < s.Width() && page.x + x < width; ++x) picture.SetPixel(page.x + x, page.y + y, s.Pixel(x, y));
+    for (int32_t y = std::max(0, -page.y); y < s.Height() && page.y + y < height; ++y)
+        for (int32_t x = std::max(0, -page.x); x < s.Width() && page.x + x < width; ++x)
+            picture.SetPixel(page.x + x, page.y + y, s.Pixel(x, y));
     return picture;
 }
 
