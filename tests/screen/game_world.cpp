@@ -18,12 +18,10 @@ const Bitmap& Shot(const std::string& name) {
 
 namespace {
 
-Bitmap Framed(const std::string& shot, Point page, int32_t width, int32_t height) {
+Bitmap Framed(const Bitmap& s, Point page, int32_t width, int32_t height) {
     Bitmap picture(width, height);
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) picture.SetPixel(x, y, FRAME_COLOUR);
-    if (shot.empty()) return picture;
-    const Bitmap& s = Shot(shot);
     for (int32_t y = std::max(0, -page.y); y < s.Height() && page.y + y < height; ++y)
         for (int32_t x = std::max(0, -page.x); x < s.Width() && page.x + x < width; ++x)
             picture.SetPixel(page.x + x, page.y + y, s.Pixel(x, y));
@@ -36,7 +34,7 @@ WindowHandle GameWorld::AddBrowser(const BrowserSpec& spec) {
     const int32_t width = spec.pageWidth + 2 * spec.page.x;
     const int32_t height = spec.pageHeight + spec.page.y + spec.page.x;
     FakeWindow window{spec.className, spec.title, {spec.at.x, spec.at.y, spec.at.x + width, spec.at.y + height}};
-    window.picture = Framed(spec.shot, spec.page, width, height);
+    window.picture = Framed(spec.shot.empty() ? Bitmap() : Shot(spec.shot), spec.page, width, height);
     const WindowHandle browser = desktop.AddWindow(window);
     FakeWindow page{"Chrome_RenderWidgetHostHWND", "",
                     {spec.at.x + spec.page.x, spec.at.y + spec.page.y, spec.at.x + spec.page.x + spec.pageWidth,
@@ -48,8 +46,12 @@ WindowHandle GameWorld::AddBrowser(const BrowserSpec& spec) {
 }
 
 void GameWorld::ShowShot(WindowHandle browser, const std::string& shot, Point page) {
+    ShowPicture(browser, shot.empty() ? Bitmap() : Shot(shot), page);
+}
+
+void GameWorld::ShowPicture(WindowHandle browser, const Bitmap& picture, Point page) {
     FakeWindow* w = desktop.Window(browser);
-    w->picture = Framed(shot, page, w->rect.Width(), w->rect.Height());
+    w->picture = Framed(picture, page, w->rect.Width(), w->rect.Height());
 }
 
 bool GameWorld::LocateWithin(int calls) {

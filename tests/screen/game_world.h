@@ -46,6 +46,7 @@ struct GameWorld {
     WindowHandle AddBrowser(const BrowserSpec& spec);
     // Replaces what a browser window's page shows.
     void ShowShot(WindowHandle browser, const std::string& shot, Point page = OPENBOX_PAGE);
+    void ShowPicture(WindowHandle browser, const Bitmap& picture, Point page = OPENBOX_PAGE);
     // Calls LocateGame, at most a full cycle and one more, until it finds a game anchor (the
     // home icon alone gives a success too on the way).
     bool LocateWithin(int calls = 7);
