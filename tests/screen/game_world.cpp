@@ -66,8 +66,14 @@ std::vector<Point> GameWorld::ClickPoints(WindowHandle window) {
     Rect r;
     desktop.WindowRect(window, r);
     std::vector<Point> points;
-    for (Point p : presses_) points.push_back({p.x - r.left, p.y - r.top});
+    for (const Press& p : presses_) points.push_back({p.screen.x - r.left, p.screen.y - r.top});
     return points;
+}
+
+std::vector<uint32_t> GameWorld::PressTicks() {
+    std::vector<uint32_t> ticks;
+    for (const Press& p : presses_) ticks.push_back(p.tick);
+    return ticks;
 }
 
 std::vector<InputRecord> GameWorld::KeyRecords() {
@@ -79,7 +85,7 @@ std::vector<InputRecord> GameWorld::KeyRecords() {
 
 void GameWorld::RecordPresses() {
     desktop.OnClick([this](const FakeClick& click) {
-        if (click.down) presses_.push_back(click.screen);
+        if (click.down) presses_.push_back({click.screen, desktop.TickCount()});
     });
 }
 

@@ -52,6 +52,8 @@ struct GameWorld {
     bool LocateWithin(int calls = 7);
     // The window points of the button presses sent, in order.
     std::vector<Point> ClickPoints(WindowHandle window);
+    // The fake clock at each press.
+    std::vector<uint32_t> PressTicks();
     std::vector<InputRecord> KeyRecords();
 
     FakeDesktop desktop{1920, 1080};
@@ -61,8 +63,12 @@ struct GameWorld {
     GameScreen screen;
 
 private:
+    struct Press {
+        Point screen;
+        uint32_t tick;
+    };
     void RecordPresses();
-    std::vector<Point> presses_;
+    std::vector<Press> presses_;
 };
 
 // Game-state strings with 'X' at the given positions.
