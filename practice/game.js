@@ -195,7 +195,7 @@ PZ.Game = class {
   click(x, y, now) {
     this.now = now;
     for (const [, rect, action] of this.buttons(now)) {
-      if (PZ.inside(rect, x, y)) {
+      if (PZ.hits(rect, x, y)) {
         action();
         return;
       }
@@ -207,7 +207,7 @@ PZ.Game = class {
   }
 
   move(x, y, now) {
-    const over = this.buttons(now).find(([, rect]) => PZ.inside(rect, x, y));
+    const over = this.buttons(now).find(([, rect]) => PZ.hits(rect, x, y));
     const hover = over ? over[0] : '';
     const changed = hover !== this.hover;
     this.hover = hover;
