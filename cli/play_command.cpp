@@ -18,6 +18,8 @@ namespace {
 constexpr uint32_t SEARCH_POLL_MS = 20;
 constexpr uint32_t NOT_FOUND_PAUSE_MS = 500;
 constexpr uint32_t STEP_PER_SPEED_MS = 301;
+constexpr uint32_t MONITOR_MS = 500;
+constexpr int WARM_UP_READINGS = 20;
 
 struct PlayOptions {
     int words = 5;
@@ -56,14 +58,27 @@ bool Step(GameSession& game, Desktop& desktop) {
     return played;
 }
 
+// As the program's monitor does before the user starts auto-play: find the game, bring it
+// to the front, let the browser preparation (zoom reset, page sizing) happen, which it never
+// does during auto-play; without the sizing the interstitial pages cannot be recognised.
+void WarmUp(GameSession& game, Desktop& desktop) {
+    for (int reading = 0; reading < WARM_UP_READINGS; ++reading) {
+        game.screen.ReadGameState();
+        if (game.screen.HasGameWindow() && !game.screen.IsGameInForeground()) game.screen.BringGameToFront();
+        if (game.screen.IsGameLocated() && !game.screen.ZoomResetPending()) return;
+        desktop.Sleep(MONITOR_MS);
+    }
+}
+
 void RunPlay(const PlayOptions& o) {
     DesktopSession desktop;
     if (!desktop) return;
     AppSettings settings = LoadSettings(CConfig());
     if (o.speed > 0) settings.PlaySpeed = o.speed;
     GameSession game(*desktop, settings);
-    game.shared.autoPlay = true;
     Desktop& d = *desktop;
+    WarmUp(game, d);
+    game.shared.autoPlay = true;
     const uint32_t start = d.TickCount();
     int played = 0;
     while (played < o.words) {
