@@ -124,7 +124,8 @@ TEST_F(GameScreenLive, FindsUnzoomsSizesReadsAndPlaysTheBoard) {
     EXPECT_EQ(screen_->Discovery().pinnedWindow, handle_);
     ASSERT_EQ(screen_->ScreenKind(), SCREEN_BOARD);
 
-    screen_->ReadGameState();
+    // The last resize sends the search back to the sectors: read until the board shows again.
+    ASSERT_TRUE(Monitor([&] { return screen_->ScreenKind() == SCREEN_BOARD && shared_.currentBoard.size() == 56; }, 10s));
     const std::string board = Field("board");
     EXPECT_EQ(shared_.currentBoard, board);
     EXPECT_EQ(shared_.buzzWord, Field("buzz"));
