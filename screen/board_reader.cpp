@@ -93,10 +93,14 @@ void GameScreen::ClearBoard() {
 
 int GameScreen::TraceWord(std::string_view word, int cell) {
     // Callers trace words of the list on a full board; anything else cannot be spelled.
-    if (traceLevel_ < 0 && (word.empty() || shared_.currentBoard.size() != size_t(BOARD_CELLS) || cell < 0 ||
-                            cell >= BOARD_CELLS)) {
+    if (word.empty() || shared_.currentBoard.size() != size_t(BOARD_CELLS) || cell < 0 || cell >= BOARD_CELLS) {
         return 0;
     }
+    return Trace(word, cell);
+}
+
+// One level of the depth-first search; the levels share traceLevel_, traceCells_ and traceBoard_.
+int GameScreen::Trace(std::string_view word, int cell) {
     if (++traceLevel_ == 0) {
         traceCells_.clear();
         traceBoard_ = shared_.currentBoard;
@@ -115,7 +119,7 @@ int GameScreen::TraceWord(std::string_view word, int cell) {
         for (int i = 0; i < next.count && result == 0; ++i) {
             const int neighbour = next.cells[size_t(i)];
             if (std::find(traceCells_.begin(), traceCells_.end(), neighbour) == traceCells_.end()) {
-                result = TraceWord(word, neighbour);
+                result = Trace(word, neighbour);
             }
         }
     }

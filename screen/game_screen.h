@@ -129,6 +129,7 @@ private:
     void PlaySelectedWord();
     void ClickEmptyListPoint();
     void TraceSelectedWord();
+    int Trace(std::string_view word, int cell);
     void MoveSelectionOn();
 
     Desktop& desktop_;
