@@ -19,7 +19,8 @@ constexpr uint32_t FOREGROUND_PERIOD = 500;
 constexpr uint32_t FOREGROUND_GRACE = 3000;
 constexpr uint32_t ENGINE_POLL = 20;
 constexpr uint32_t TRAY_DELAY = 100;
-constexpr uint32_t KEY_STOP_PERIOD = 100;
+// A quick tap of Pause is down for some 50 ms: read the keys often enough to see it.
+constexpr uint32_t KEY_STOP_PERIOD = 50;
 
 constexpr int32_t CURSOR_LIFT = 25;           // off the AutoPlay button when auto-play starts
 constexpr float HOLD_STILL_RADIUS = 15.0f;    // a held mouse that moves less counts as still

@@ -23,7 +23,7 @@ TEST_F(AutomationTest, AutoPlayOnArmsItsTimersLiftsTheCursorAndBringsTheGameForw
     EXPECT_EQ(timers.Period(TIMER_AUTOPLAY), 500u);
     EXPECT_EQ(timers.Period(TIMER_CLOCK), 1000u);
     EXPECT_EQ(timers.Period(TIMER_FOREGROUND), 500u);
-    EXPECT_EQ(timers.Period(TIMER_KEY_STOP), 100u);
+    EXPECT_EQ(timers.Period(TIMER_KEY_STOP), 50u);
     EXPECT_FALSE(timers.Armed(TIMER_PLAYTIME));  // "Never Stop"
     EXPECT_EQ(desktop.CursorPos(), (Point{400, 375}));
     EXPECT_EQ(screen.broughtToFront, 1);

@@ -71,7 +71,7 @@ struct KeyStep {
 
 struct KeyCase {
     const char* name;
-    std::vector<KeyStep> steps;  // one per 100 ms
+    std::vector<KeyStep> steps;  // one per 50 ms
     int stopsAt;
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
@@ -87,9 +87,9 @@ constexpr KeyStep ESCAPE{false, true};
 
 const KeyCase KEY_CASES[] = {
     {"PausePressed", {NONE, PAUSE}, 1},
-    {"EscapeHeldOneSecond", Repeat(ESCAPE, 12), 10},
-    {"EscapeHeldJustUnderASecond", Join(Repeat(ESCAPE, 10), {NONE}), -1},
-    {"EscapeTappedTwice", Join(Join(Repeat(ESCAPE, 6), {NONE}), Repeat(ESCAPE, 6)), -1},
+    {"EscapeHeldOneSecond", Repeat(ESCAPE, 22), 20},
+    {"EscapeHeldJustUnderASecond", Join(Repeat(ESCAPE, 20), {NONE}), -1},
+    {"EscapeTappedTwice", Join(Join(Repeat(ESCAPE, 12), {NONE}), Repeat(ESCAPE, 12)), -1},
     {"NoKey", Repeat(NONE, 20), -1},
 };
 
@@ -100,14 +100,14 @@ TEST_P(KeyboardStop, PauseOrEscapeHeldOneSecondStopsAutoPlay) {
     StartAutoPlay();
     int stoppedAt = -1;
     for (size_t i = 0; i < c.steps.size() && stoppedAt < 0; ++i) {
-        Advance(100);
+        Advance(50);
         desktop.SetKeyDown(VK_PAUSE, c.steps[i].pause);
         desktop.SetKeyDown(VK_ESCAPE, c.steps[i].escape);
         Fire(TIMER_KEY_STOP);
         if (!shared.autoPlay) stoppedAt = static_cast<int>(i);
     }
     EXPECT_EQ(stoppedAt, c.stopsAt);
-    EXPECT_EQ(timers.Period(TIMER_KEY_STOP), c.stopsAt < 0 ? 100u : 0u);
+    EXPECT_EQ(timers.Period(TIMER_KEY_STOP), c.stopsAt < 0 ? 50u : 0u);
     EXPECT_EQ(timers.Armed(TIMER_AUTOPLAY), c.stopsAt < 0);
 }
 
