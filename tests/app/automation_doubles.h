@@ -14,6 +14,7 @@
 #include "app/automation.h"
 #include "platform/fake/fake_desktop.h"
 #include "settings/temp_dir.h"
+#include "tests/screen/game_world.h"
 
 namespace pz::test {
 
@@ -142,12 +143,6 @@ private:
     SharedValues& shared_;
 };
 
-// A game-state string with 'X' at the given positions.
-inline std::string StateShowing(std::initializer_list<int> positions) {
-    std::string state = BlankGameState;
-    for (int p : positions) state[p] = 'X';
-    return state;
-}
 constexpr int END_SCREEN = 11;
 
 class AutomationTest : public ::testing::Test {

@@ -144,7 +144,7 @@ TEST_F(AutomationTest, PlayTimeChoosesTheLimit) {
 TEST_F(AutomationTest, EndScreensArePlayedThroughWithoutALimit) {
     PrimeEngine();
     StartAutoPlay();
-    screen.state = StateShowing({END_SCREEN});
+    screen.state = StateWith({END_SCREEN});
     Fire(TIMER_AUTOPLAY);
     EXPECT_TRUE(shared.autoPlay);
     EXPECT_THAT(screen.played, ElementsAre(ActionList{END_SCREEN}));
@@ -166,7 +166,7 @@ TEST_F(AutomationTest, PlayTimeLimitFinishesTheGameAndStopsAtItsEndScreen) {
     EXPECT_TRUE(shared.autoPlay);
     EXPECT_THAT(screen.played, ElementsAre(PLAY_WORD));
 
-    screen.state = StateShowing({END_SCREEN});
+    screen.state = StateWith({END_SCREEN});
     Fire(TIMER_AUTOPLAY);
     EXPECT_FALSE(shared.autoPlay);
     EXPECT_EQ(screen.played.size(), 1u);

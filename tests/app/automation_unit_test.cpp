@@ -73,7 +73,7 @@ TEST_F(AutomationTest, StartArmsMonitorAndClockStartAndShowsNoGames) {
 
 TEST_F(AutomationTest, MonitorReadsShowsAndMarksOnlyWithAlwaysHint) {
     PrimeEngine();
-    screen.state = StateShowing({5});
+    screen.state = StateWith({5});
     automation.Start();
     Fire(TIMER_MONITOR);
     EXPECT_THAT(view.gameStates, ElementsAre(screen.state));
@@ -127,7 +127,7 @@ TEST_F(AutomationTest, BugReportWindowPausesTheMonitor) {
     const int reads = screen.reads;
 
     view.bugReportOpen = true;
-    screen.state = StateShowing({END_SCREEN});
+    screen.state = StateWith({END_SCREEN});
     screen.located = screen.locatable = screen.window = false;
     Fire(TIMER_MONITOR);
     Fire(TIMER_MONITOR);
@@ -163,7 +163,7 @@ TEST_P(GamesCounter, CountsEachEndScreenAfterARunningGameInFront) {
     settings.AlwaysHint = false;
     automation.Start();
     for (const Frame& f : GetParam().frames) {
-        screen.state = f.endScreen ? StateShowing({END_SCREEN}) : BlankGameState;
+        screen.state = f.endScreen ? StateWith({END_SCREEN}) : BlankGameState;
         screen.foreground = f.inFront;
         Fire(TIMER_MONITOR);
     }
