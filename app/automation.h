@@ -82,9 +82,8 @@ public:
     bool StepReady() const { return stepReady_; }
     const std::string& GameState() const { return gameState_; }
     bool ClockEnabled() const { return clockEnabled_; }
-    bool ForegroundWaitUsed() const { return foregroundWait_; }
 
-    // Handled like `UpdateGamesCounter`: counts an end screen seen after a running game.
+    // Counts a game at an end screen seen after the running game was in front.
     void UpdateGamesCounter(const std::string& state);
 
 private:
