@@ -44,7 +44,8 @@ bool CConfig::WriteString(std::string_view section, std::string_view key,
                           std::string_view text) const {
     std::string bytes;
     // An existing file that cannot be read is left alone rather than replaced by one key.
-    if (!ReadWholeFile(path, bytes) && std::filesystem::exists(path)) return false;
+    std::error_code missing;
+    if (!ReadWholeFile(path, bytes) && std::filesystem::exists(path, missing)) return false;
     ProfileText profile(bytes);
     profile.Set(section, key, text);
     return ReplaceFileAtomically(path, profile.Bytes());

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "settings/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace pz {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/dictionary.h"
 #include "literal_finder.h"
-#include "settings/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace pz {
 namespace {

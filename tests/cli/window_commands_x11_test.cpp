@@ -8,27 +8,15 @@
 
 #include "imaging/png_io.h"
 #include "tests/platform/x11_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace pz::test {
 namespace {
 
 using ::testing::ElementsAre;
 
-struct CliResult {
-    int exitCode = -1;
-    std::string out;
-};
-
-CliResult RunCli(const std::string& display, const std::string& args) {
-    std::string command = "DISPLAY=" + display + " " PLINKET_CLI " " + args + " 2>/dev/null";
-    CliResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+RunResult RunCli(const std::string& display, const std::string& args) {
+    return RunShell(PLINKET_CLI " " + args, {.env = {"DISPLAY=" + display}});
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -53,7 +41,7 @@ TEST_F(X11DesktopTest, WindowsCommandSaysWhyEachWindowIsOrIsNotACandidate) {
     Window game = Make({.x = 40, .y = 30, .width = 848, .height = 600, .instance = "game.html", .wmClass = "Chromium",
                         .utf8Title = "Word\tgame", .role = "pop-up"});
 
-    CliResult r = RunCli(server.Display(), "windows");
+    RunResult r = RunCli(server.Display(), "windows");
     ASSERT_EQ(r.exitCode, 0);
     std::vector<std::vector<std::string>> rows;
     for (const std::string& line : Split(r.out, '\n')) rows.push_back(Split(line, '\t'));
