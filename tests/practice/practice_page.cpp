@@ -3,10 +3,9 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 #include "imaging/png_io.h"
+#include "tests/support/child_process.h"
 
 namespace pz::test {
 
@@ -14,7 +13,10 @@ namespace {
 
 const std::string SCRIPT = std::string(PZ_SOURCE_DIR) + "/tools/page_shot.sh";
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+std::string WithoutLineEnds(std::string out) {
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
 
 }  // namespace
 
@@ -24,23 +26,17 @@ Bitmap PracticeShot(const std::string& query) {
     if (fd < 0) return {};
     close(fd);
     Bitmap shot;
-    if (std::system((SCRIPT + " " + path + " " + Quoted(query)).c_str()) == 0) shot = ReadPng(path);
+    if (RunProcess({SCRIPT, path, query}).exitCode == 0) shot = ReadPng(path);
     std::remove(path);
     return shot;
 }
 
-std::string CommandOutput(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
+std::string CommandOutput(const std::string& command, const std::vector<std::string>& env) {
+    return WithoutLineEnds(RunShell(command, {.env = env}).out);
 }
 
 std::string PracticeTitle(const std::string& query) {
-    return CommandOutput(SCRIPT + " --title " + Quoted(query));
+    return WithoutLineEnds(RunProcess({SCRIPT, "--title", query}).out);
 }
 
 std::string TitleField(const std::string& title, const std::string& key) {
