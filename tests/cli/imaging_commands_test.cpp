@@ -88,6 +88,12 @@ TEST_F(ImagingCommands, BadInputGivesOneLineOnStderrAndCodeTwo) {
         find + " --tolerance -1",
         find + " --mismatch 101",
         find + " --mismatch -1",
+        find + " --mismatch -2147483648",
+        // Too large to capture, though it holds the template: not "not found".
+        find + " --area -2147483648,-2147483648,2147483647,2147483647",
+        find + " --area 0,0,2147483647,2147483647",
+        "read-text" + scene + " --rect 0,0,2147483647,0 --set 2004",
+        "read-text" + scene + " --rect -2147483648,0,2147483647,2147483647 --set 2005",
         "find-template --image " + Path("broken.png") + " --template " + Path("tmpl.png"),
         "find-template --image " + Path("missing.png") + " --template " + Path("tmpl.png"),
         "find-template" + scene + " --template 65001",

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "imaging/capture.h"
 #include "imaging/png_io.h"
 #include "tests/platform/x11_fixture.h"
 #include "tests/support/child_process.h"
@@ -91,6 +94,28 @@ TEST_F(X11DesktopTest, CaptureCommandWritesTheWindowOrRectangleAndRefusesBadInpu
         EXPECT_EQ(RunCli(server.Display(), c.args).exitCode, c.exitCode) << c.args;
     }
     EXPECT_TRUE(ReadPng(dir + "/x.png").IsNull());
+}
+
+// The picture replaces the file the user named as every replaced file is: through a link,
+// keeping the permissions, and leaving the user's "<name>.tmp" alone.
+TEST_F(X11DesktopTest, CaptureReplacesTheOutFileAsEveryFileIsReplaced) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "pz_capture_out";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string target = (dir / "real.png").string(), link = (dir / "link.png").string();
+    ASSERT_TRUE(WritePng(target, Bitmap(1, 1)));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(target, link);
+    std::ofstream(link + ".tmp") << "the user's";
+
+    ASSERT_EQ(RunCli(server.Display(), "capture --rect 0,0,9,4 --out " + link).exitCode, 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(BitmapSize(ReadPng(target)), (BitmapExtent{10, 5}));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    std::ifstream tmp(link + ".tmp");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(tmp), {}), "the user's");
+    fs::remove_all(dir);
 }
 
 TEST(WindowCommands, NoDisplayIsABadInputNotACrash) {
