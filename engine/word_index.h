@@ -2,12 +2,13 @@
 // A trie over the candidates of the dictionary's words of 3 to 10 letters, remembering
 // the buffer positions of the words behind each candidate in file order. A board search
 // walks the board and the trie together, so it only follows letter chains that begin
-// some word instead of trying every word on every cell. It also skips every branch whose
-// words are all found already: wild tiles match any letter, and without that bound a
-// board of many wilds would walk every path of wild cells through every branch.
+// some word instead of trying every word on every cell. It never enters a branch whose
+// words are all found already, longer than any path on the board, or later in the file
+// than the words the list can still take: wild tiles match any letter, and without that
+// bound a board of many wilds would walk every path of wild cells through every branch.
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <utility>
 #include <vector>

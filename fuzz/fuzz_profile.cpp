@@ -23,16 +23,28 @@ std::string Name(std::string_view raw, bool value) {
     return out;
 }
 
-std::vector<std::string> Texts(std::string_view bytes) {
+// The lines of a text, each with its line end ("\r\n", "\n", "\r" or none for the last).
+std::vector<std::string> Lines(std::string_view bytes) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < bytes.size()) {
         size_t stop = bytes.find_first_of("\r\n", start);
         if (stop == std::string_view::npos) stop = bytes.size();
+        else stop += (stop + 1 < bytes.size() && bytes[stop] == '\r' && bytes[stop + 1] == '\n') ? 2 : 1;
         lines.emplace_back(bytes.substr(start, stop - start));
-        start = stop + ((stop + 1 < bytes.size() && bytes[stop] == '\r' && bytes[stop + 1] == '\n') ? 2 : 1);
+        start = stop;
     }
     return lines;
+}
+
+bool Ends(const std::string& line) { return !line.empty() && (line.back() == '\n' || line.back() == '\r'); }
+
+// Equal byte for byte, except that an unterminated last line may gain a line end when a
+// line is added after it.
+bool Kept(const std::string& before, const std::string& after, bool lastBefore) {
+    if (before == after) return true;
+    return lastBefore && !Ends(before) && after.size() > before.size() && after.compare(0, before.size(), before) == 0 &&
+           Ends(after);
 }
 
 }  // namespace
@@ -58,10 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!read || *read != value) std::abort();
 
     // Apart from one changed line, or one or two added lines (a key, a section and its key),
-    // the old lines are all there as they were.
-    const std::vector<std::string> before = Texts(input), after = Texts(written);
+    // the old lines are all there byte for byte.
+    const std::vector<std::string> before = Lines(input), after = Lines(written);
     size_t prefix = 0, suffix = 0;
-    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) ++prefix;
+    while (prefix < before.size() && prefix < after.size() &&
+           Kept(before[prefix], after[prefix], prefix + 1 == before.size()))
+        ++prefix;
     while (suffix + prefix < before.size() && suffix + prefix < after.size() &&
            before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
         ++suffix;
