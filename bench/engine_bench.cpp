@@ -72,13 +72,17 @@ void RunSearches(benchmark::State& bench, int wilds, WordListBuilder build) {
     SearchInput input;
     std::minstd_rand random(1);
     ListContext list{shared, input.settings, random};
-    size_t next = 0, listed = 0;
+    size_t next = 0, listed = 0, steps = 0;
     for (auto _ : bench) {
         input.boardSnapshot = boards[next++ % boards.size()];
         benchmark::DoNotOptimize(SearchBoard(*dictionary, input, list, build));
         listed += static_cast<size_t>(shared.wordList.Count());
+        steps += dictionary->wordIndex.LastSearchSteps();
     }
-    bench.counters["words_listed"] = benchmark::Counter(static_cast<double>(listed) / bench.iterations());
+    const auto perSearch = [&](size_t total) { return static_cast<double>(total) / bench.iterations(); };
+    bench.counters["words_listed"] = benchmark::Counter(perSearch(listed));
+    // Index nodes the walk entered: the work, whatever the machine (0 for the plain walk).
+    if (build == BuildWordList) bench.counters["index_steps"] = benchmark::Counter(perSearch(steps));
 }
 
 void BM_SearchIndexed(benchmark::State& bench) { RunSearches(bench, 0, BuildWordList); }
