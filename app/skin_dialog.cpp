@@ -78,6 +78,8 @@ CSkinDialog::CSkinDialog(QWidget* parent) : QDialog(parent), skin_(ToQImage(Load
 void CSkinDialog::SetClientSize(QSize size) {
     client_->setFixedSize(size);
     OnClientResized();
+    // The window follows now, not at the next layout pass.
+    if (layout()) layout()->activate();
 }
 
 void CSkinDialog::SetCollapsed(bool collapsed, int offset) {
