@@ -53,9 +53,22 @@ void contextList::ShowSelection(int row) {
     scrollTo(index);
 }
 
+void contextList::mousePressEvent(QMouseEvent* event) {
+    userInput_ = true;
+    QListView::mousePressEvent(event);
+    userInput_ = false;
+}
+
+void contextList::keyPressEvent(QKeyEvent* event) {
+    userInput_ = true;
+    QListView::keyPressEvent(event);
+    userInput_ = false;
+}
+
 void contextList::OnUserSelection(const QModelIndex& current) {
     if (!current.isValid()) return;
-    if (listLocked_()) {
+    // The view also moves its current item by itself (on focus): that selects no word.
+    if (!userInput_ || listLocked_()) {
         // The worker is filling the list; the search ends with a fresh list and selection.
         ShowSelection(words_.Selection());
         return;

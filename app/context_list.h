@@ -38,6 +38,8 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnUserSelection(const QModelIndex& current);
@@ -47,6 +49,7 @@ private:
     std::function<bool()> listLocked_;
     QStringListModel model_;
     uint64_t shownRevision_ = ~uint64_t(0);
+    bool userInput_ = false;  // the current change comes from the user's mouse or keys
     QMenu menu_;
 };
 
