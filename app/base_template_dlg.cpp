@@ -39,6 +39,20 @@ constexpr QRect PLAY_HINT_RECT{4, 269, 108, 31};
 constexpr QRect AUTOPLAY_RECT{115, 235, 108, 31};
 constexpr QRect COLLAPSE_RECT{115, 269, 108, 31};
 
+// The list and the sort buttons in the colours of the skin's dark panel beneath them.
+constexpr const char* WORD_LIST_STYLE =
+    "QListView { background: #1e140c; color: #f3e6cc; border: 1px solid #5a4128;"
+    " font-size: 12px; outline: 0; }"
+    "QListView::item:selected { background: #f2a81d; color: #1e140c; }"
+    "QScrollBar:vertical { background: #2a1d12; width: 10px; margin: 0; }"
+    "QScrollBar::handle:vertical { background: #6b4e2e; min-height: 16px; border-radius: 3px; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }";
+constexpr const char* SORT_BUTTON_STYLE =
+    "QPushButton { background: #3c2a1b; color: #f2c25a; border: 1px solid #5a4128;"
+    " border-radius: 2px; font-size: 11px; font-weight: bold; padding: 0; }"
+    "QPushButton:hover { background: #5a4128; }"
+    "QPushButton:pressed { background: #f2a81d; color: #1e140c; }";
+
 QString SourcePath(const char* relative) {
 #ifdef PZ_SOURCE_DIR
     return QString(PZ_SOURCE_DIR) + "/" + relative;
@@ -93,10 +107,9 @@ CBaseTemplateDlg::CBaseTemplateDlg(Desktop& desktop, const CConfig& config, QWid
     for (size_t i = 0; i < sortButtons_.size(); ++i) {
         sortButtons_[i] = new QPushButton(sortTexts[i], Client());
         sortButtons_[i]->setFocusPolicy(Qt::NoFocus);
-        QFont font = sortButtons_[i]->font();
-        font.setPixelSize(11);
-        sortButtons_[i]->setFont(font);
+        sortButtons_[i]->setStyleSheet(SORT_BUTTON_STYLE);
     }
+    wordList->setStyleSheet(WORD_LIST_STYLE);
     automation_ = std::make_unique<Automation>(desktop_, settings_, shared_, screen, engine,
                                                *this, *this);
     OnInitDialog();

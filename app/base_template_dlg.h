@@ -52,8 +52,10 @@ enum MainId : int {
     ID_APP_EXIT = 57665,
 };
 
-// How far the collapse moves the buttons up and shrinks the window.
-constexpr int COLLAPSE_DISTANCE = 240;
+// How far the collapse moves the buttons up, shrinks the window and shifts the skin. 235
+// rather than 240: at 240 the top row of buttons would poke 5 pixels above the client and
+// show cut off under the menu bar; at 235 it sits flush with the client's top edge.
+constexpr int COLLAPSE_DISTANCE = 235;
 
 // The three sort buttons in one row directly above the list, spanning its width as the
 // platform counts it (right edge inclusive): (L, T - H, K, H), (L + K, ...), (L + 2K, ...,

@@ -170,16 +170,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const int fullHeight = w.height();
         w.OnCollapse();
-        QCOMPARE(w.Client()->size(), QSize(227, 88));
-        QCOMPARE(w.height(), fullHeight - 240);
+        QCOMPARE(w.Client()->size(), QSize(227, 93));
+        QCOMPARE(w.height(), fullHeight - 235);
         for (int id : {1013, 1017, 1018, 1019, 1009}) QVERIFY(!w.Control(id)->isVisible());
-        QCOMPARE(w.Control(1003)->geometry(), QRect(115, 235 - 240, 108, 31));
-        QCOMPARE(w.Control(1005)->geometry(), QRect(4, 269 - 240, 108, 31));
+        QCOMPARE(w.Control(1003)->geometry(), QRect(115, 0, 108, 31));
+        QCOMPARE(w.Control(1005)->geometry(), QRect(4, 34, 108, 31));
         QCOMPARE(w.collapseButton->text(), QString("Expand"));
         QCOMPARE(w.collapseButton->FaceIds(), (std::array<int, 4>{141, 142, 143, 161}));
         QVERIFY(!w.showHintButton->isEnabled());
         // Panes 0 and 1 stay on the bottom edge of the collapsed client.
-        QCOMPARE(w.PaneRect(0), QRect(9, 88 - 20, 227 - 75 - 9, 17));
+        QCOMPARE(w.PaneRect(0), QRect(9, 93 - 20, 227 - 75 - 9, 17));
 
         w.OnCollapse();
         QCOMPARE(w.Client()->size(), QSize(227, 328));
