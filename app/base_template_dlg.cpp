@@ -122,8 +122,10 @@ CBaseTemplateDlg::~CBaseTemplateDlg() {
 
 void CBaseTemplateDlg::OnInitDialog() {
     setWindowTitle(CAPTION);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Caption, system menu and minimise box only; the window has a fixed size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(LoadAppIcon()))));
     std::srand(unsigned(std::time(nullptr)));
     settings_ = LoadSettings(config_);
