@@ -71,7 +71,12 @@ int CBaseTemplateApp::InitInstance() {
         if (desktop_->ConnectionLost()) dialog.reject();
     });
     watch.start(CONNECTION_CHECK_MS);
-    dialog.exec();
+    // Not exec(): hiding a dialog in the tray would end its own event loop, and so the
+    // program. The program ends when the window is closed.
+    app_->setQuitOnLastWindowClosed(false);
+    QObject::connect(&dialog, &QDialog::finished, app_.get(), &QCoreApplication::quit);
+    dialog.show();
+    app_->exec();
     return desktop_->ConnectionLost() ? 1 : 0;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The application: opens the X11 display for the game screen, runs the main window modally
+// The application: opens the X11 display for the game screen, runs the main window
 // and ends when it closes. Without an X11 display it says why instead of searching forever.
 #include <QApplication>
 #include <memory>

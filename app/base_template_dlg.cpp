@@ -458,7 +458,10 @@ void CBaseTemplateDlg::changeEvent(QEvent* event) {
 void CBaseTemplateDlg::closeEvent(QCloseEvent* event) {
     tray_->hide();
     for (auto& [id, timer] : timers_) timer->stop();
-    CSkinDialog::closeEvent(event);
+    // Ends the program also from the tray, where the window is hidden and a dialog's own
+    // close handling would do nothing.
+    event->accept();
+    reject();
 }
 
 void CBaseTemplateDlg::keyPressEvent(QKeyEvent* event) {

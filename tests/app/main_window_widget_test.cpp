@@ -386,8 +386,10 @@ private slots:
         w.show();
         w.hide();
         w.TrayIcon().show();
+        QSignalSpy finished(&w, &QDialog::finished);
         w.Command(57665)->trigger();
         QVERIFY(!w.TrayIcon().isVisible());
+        QCOMPARE(finished.count(), 1);  // the program ends even from the tray
     }
 
     void timersRunByTheirIds() {
