@@ -11,9 +11,9 @@ namespace pz {
 class SoundPlayer {
 public:
     SoundPlayer();
-    ~SoundPlayer();
+    virtual ~SoundPlayer();
     // Starts playing the file and returns at once; a sound still playing is stopped.
-    void Play(const std::string& path);
+    virtual void Play(const std::string& path);
 
 private:
     std::unique_ptr<QSoundEffect> effect_;

@@ -52,6 +52,10 @@ void CopyMode(const std::string& path, int fd) {
 }  // namespace
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+    // A file marked read-only stays, as opening it for writing would fail; the rename below
+    // would replace it regardless, for root even without the marks.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
     std::string pattern = path + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

@@ -1,0 +1,17 @@
+#include "app/qt_bitmap.h"
+
+namespace pz {
+
+QImage ToQImage(const Bitmap& bitmap) {
+    if (bitmap.IsNull()) return {};
+    QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+    for (int32_t y = 0; y < bitmap.Height(); ++y) {
+        const uint32_t* in = bitmap.Row(y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        // Qt expects the unused top byte of an RGB32 pixel to be 0xFF.
+        for (int32_t x = 0; x < bitmap.Width(); ++x) out[x] = 0xFF000000u | in[x];
+    }
+    return image;
+}
+
+}  // namespace pz
