@@ -18,6 +18,7 @@ constexpr int EXIT_BAD_INPUT = 2;
 void RegisterEngineCommands(CLI::App& app);   // solve
 void RegisterImagingCommands(CLI::App& app);  // find-template, read-text
 void RegisterWindowCommands(CLI::App& app);   // windows, capture
+void RegisterGameCommands(CLI::App& app);     // read, watch, play
 
 // A subcommand's callback sets the process exit code through this.
 void SetExitCode(int code);

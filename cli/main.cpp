@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     pz::cli::RegisterEngineCommands(app);
     pz::cli::RegisterImagingCommands(app);
     pz::cli::RegisterWindowCommands(app);
+    pz::cli::RegisterGameCommands(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

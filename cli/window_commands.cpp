@@ -3,15 +3,14 @@
 
 #include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/desktop_session.h"
 #include "imaging/capture.h"
 #include "imaging/imaging_state.h"
 #include "imaging/png_io.h"
-#include "platform/x11/x11_desktop.h"
 #include "screen/window_services.h"
 
 namespace pz::cli {
@@ -22,28 +21,6 @@ struct CaptureArgs {
     std::string rect;
     std::string window;
     std::string out;
-};
-
-// The desktop for the length of one command; the process has no other.
-class DesktopSession {
-public:
-    DesktopSession() {
-        std::string error;
-        desktop_ = OpenX11Desktop({}, &error);
-        if (!desktop_) {
-            Fail(error.c_str());
-            return;
-        }
-        SetActiveDesktop(desktop_.get());
-        std::istringstream notes(desktop_->Limitations());
-        for (std::string line; std::getline(notes, line);) std::fprintf(stderr, "plinket-cli: note: %s\n", line.c_str());
-    }
-    ~DesktopSession() { SetActiveDesktop(nullptr); }
-    explicit operator bool() const { return desktop_ != nullptr; }
-    Desktop& operator*() const { return *desktop_; }
-
-private:
-    std::unique_ptr<Desktop> desktop_;
 };
 
 // Tabs and line breaks in a title would break the one-line, tab-separated format.

@@ -43,6 +43,8 @@ PZ.Game = class {
     this.score = 0;
     this.words = 0;
     this.games = 0;
+    this.rejected = 0;  // words entered that the game refused
+    this.zoom = 100;    // the browser's zoom in percent, from the device pixel ratio
     this.hover = params.get('hover') || '';
     const menu = Number(params.get('menu'));
     this.menuButton = [2, 5, 6].includes(menu) ? menu : 2;
@@ -102,7 +104,7 @@ PZ.Game = class {
     const screen = onBoard && this.bonus ? 'bonus' : this.screen;
     const board = onBoard ? this.board.boardString() : '.'.repeat(PZ.CELLS);
     const buzz = onBoard && !this.bonus ? this.buzz : '';
-    return `Practice | screen=${screen} | score=${this.score} | words=${this.words} | games=${this.games} | board=${board} | buzz=${buzz}`;
+    return `Practice | screen=${screen} | score=${this.score} | words=${this.words} | games=${this.games} | board=${board} | buzz=${buzz} | zoom=${this.zoom} | rejected=${this.rejected}`;
   }
 
   // Advances the clock: falling tiles, new tiles, the bonus and the round. True if anything changed.
@@ -133,11 +135,13 @@ PZ.Game = class {
   submit(now) {
     const chain = this.chain;
     this.chain = [];
-    if (!PZ.isChain(chain)) return;
+    if (chain.length === 0) return;  // ENTER with no tile chosen enters no word
     const letters = chain.map((i) => this.board.cells[i]);
-    if (letters.includes(null)) return;
-    const word = PZ.wordOf(letters, this.dictionary.words);
-    if (!word) return;
+    const word = PZ.isChain(chain) && !letters.includes(null) ? PZ.wordOf(letters, this.dictionary.words) : null;
+    if (!word) {
+      this.rejected += 1;
+      return;
+    }
     let points = PZ.scoreOf(letters) * (this.bonus ? 2 : 1);
     if (!this.bonus && word === this.buzz) {
       points += PZ.BUZZ_BONUS;
@@ -191,7 +195,7 @@ PZ.Game = class {
   click(x, y, now) {
     this.now = now;
     for (const [, rect, action] of this.buttons(now)) {
-      if (PZ.inside(rect, x, y)) {
+      if (PZ.hits(rect, x, y)) {
         action();
         return;
       }
@@ -203,7 +207,7 @@ PZ.Game = class {
   }
 
   move(x, y, now) {
-    const over = this.buttons(now).find(([, rect]) => PZ.inside(rect, x, y));
+    const over = this.buttons(now).find(([, rect]) => PZ.hits(rect, x, y));
     const hover = over ? over[0] : '';
     const changed = hover !== this.hover;
     this.hover = hover;
@@ -213,6 +217,9 @@ PZ.Game = class {
 
 PZ.start = function () {
   const canvas = document.getElementById('game');
+  const home = document.getElementById('home');
+  home.style.right = `${PZ.layout.home.right}px`;
+  home.style.top = `${PZ.layout.home.y}px`;
   const params = new URLSearchParams(window.location.search);
   const sprites = {};
   let pending = PZ.SPRITES.length;
@@ -221,6 +228,8 @@ PZ.start = function () {
     game.now = Date.now();
     const renderer = new PZ.Renderer(canvas, sprites);
     const show = () => {
+      game.zoom = Math.round(window.devicePixelRatio * 100);
+      home.style.display = game.screen === 'interstitial' ? 'none' : 'block';
       renderer.draw(game);
       document.title = game.title();
     };
@@ -232,6 +241,8 @@ PZ.start = function () {
     canvas.addEventListener('mousemove', (e) => {
       if (game.move(e.offsetX, e.offsetY, Date.now())) show();
     });
+    // A zoom change resizes the page's viewport.
+    window.addEventListener('resize', show);
     show();
     if (!game.still) {
       setInterval(() => { if (game.tick(Date.now())) show(); }, PZ.TICK_MS);

@@ -56,7 +56,6 @@ PZ.Renderer = class {
     const L = PZ.layout;
     this.fill(PZ.COLOURS.site, 0, 0, L.width, L.height);
     this.fill(background, 60, 0, L.siteColumn.x - 60, L.height);
-    this.image('home', L.home.x, L.home.y);
   }
 
   tileName(letter, selected) {

@@ -5,6 +5,7 @@
 // timers, plinket-cli from the command line, the tests on a fake desktop.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,10 @@ public:
     std::string ReadBuzzWord();
     void UpdateBoard();
     void ClearBoard();
+    // Fills the empty region images of the positions that show in state.
+    void CacheRegionImages(const std::string& state);
+    // Sets boardImageRect from the anchor and boardImage from the snapshot.
+    void CaptureBoardImage();
     // The path length when word ("qu" already written "q") can be spelled from cell along
     // adjacent cells of currentBoard; tracedPath then holds the path. 0 otherwise.
     virtual int TraceWord(std::string_view word, int cell);
@@ -107,6 +112,26 @@ public:
     std::array<Rect, GAME_REGIONS> regions{};
 
 private:
+    // The helpers below reach the platform through ActiveDesktop(): make it ours.
+    void UseDesktop() { SetActiveDesktop(&desktop_); }
+    void ForgetGameArea();
+    void PrepareBrowser();
+    bool ResetZoomIfDue();
+    void SizeChromePage();
+    Rect SearchArea(int32_t width, int32_t height);
+    int FindAnchor(const Rect& area);
+    // '.' or 'X' for the detectors of a game-state position.
+    char ButtonShows(int region, int32_t tolerance, std::initializer_list<uint16_t> ids);
+    char ContinueShows();
+    char ReturnToGameShows();
+    char EndPanelShows();
+    bool ClickRegion(int region, uint32_t restoreDelay);
+    void PlaySelectedWord();
+    void ClickEmptyListPoint();
+    void TraceSelectedWord();
+    int Trace(std::string_view word, int cell);
+    void MoveSelectionOn();
+
     Desktop& desktop_;
     const AppSettings& settings_;
     SharedValues& shared_;

@@ -9,9 +9,10 @@ profile="$(mktemp -d)"
 trap 'rm -rf "$profile"' EXIT
 flags=(--headless --disable-gpu --hide-scrollbars --force-device-scale-factor=1 --window-size=848,600
        --user-data-dir="$profile" --no-first-run --disable-background-networking
-       --disable-component-update --disable-sync --virtual-time-budget=3000)
+       --disable-component-update --disable-sync --virtual-time-budget="${PZ_SHOT_BUDGET:-3000}")
 [ "$(id -u)" -eq 0 ] && flags+=(--no-sandbox)
-# The virtual time budget lets the page load its sprites and draw before Chromium reports.
+# The virtual time budget (milliseconds, PZ_SHOT_BUDGET, default 3000) lets the page load its
+# sprites and draw before Chromium reports; a short one catches the tiles still falling.
 if [ "$1" = "--title" ]; then
   chromium "${flags[@]}" --dump-dom "file://$root/practice/index.html?$2" 2>/dev/null |
     sed -n 's:.*<title>\([^<]*\)</title>.*:\1:p'

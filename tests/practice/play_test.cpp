@@ -3,11 +3,6 @@
 // not neighbours does not, even when its letters spell a word.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -22,43 +17,13 @@
 #include "tests/practice/practice_page.h"
 #include "tests/support/test_xserver.h"
 
-extern char** environ;
-
 namespace pz {
 namespace {
 
 using namespace std::chrono_literals;
 
-// The launcher script, stopped (and its browser with it) when the test ends.
-class Launcher {
-public:
-    Launcher(const std::string& display, const std::string& query) {
-        const std::string script = std::string(PZ_SOURCE_DIR) + "/scripts/practice";
-        std::vector<std::string> env = {"DISPLAY=" + display};
-        for (char** e = environ; *e; ++e) {
-            if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
-        }
-        std::vector<char*> envp, argv = {const_cast<char*>(script.c_str()), const_cast<char*>(query.c_str()), nullptr};
-        for (std::string& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        if (posix_spawn(&pid_, script.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-    }
-    ~Launcher() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    Launcher(const Launcher&) = delete;
-    Launcher& operator=(const Launcher&) = delete;
-    bool Ok() const { return pid_ > 0; }
-
-private:
-    pid_t pid_ = -1;
-};
-
-std::string Shell(const std::string& display, const std::string& command) {
-    return test::CommandOutput("DISPLAY=" + display + " " + command + " 2>/dev/null");
-}
+using test::Launcher;
+using test::Shell;
 
 bool Adjacent(int a, int b) {
     const CellNeighbours& n = Neighbours(a);
@@ -125,10 +90,7 @@ protected:
         ASSERT_TRUE(x_.Ok()) << x_.Error();
         launcher_ = std::make_unique<Launcher>(x_.Display(), "screen=board&seed=3&round=900");
         ASSERT_TRUE(launcher_->Ok());
-        for (int i = 0; i < 100 && window_.empty(); ++i) {
-            std::this_thread::sleep_for(200ms);
-            window_ = Shell(x_.Display(), "xdotool search --name '^Practice [|]' | head -1");
-        }
+        window_ = test::WaitForPracticeWindow(x_.Display());
         ASSERT_FALSE(window_.empty()) << "no practice window";
     }
 

@@ -2,6 +2,7 @@
 // The practice page as the tests see it: headless screenshots and the title that carries
 // the game's state, both through tools/page_shot.sh.
 #include <string>
+#include <sys/types.h>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
@@ -16,6 +17,24 @@ std::string PracticeTitle(const std::string& query);
 std::string CommandOutput(const std::string& command);
 // The value after "key=" in a title, up to the next space.
 std::string TitleField(const std::string& title, const std::string& key);
+// The launcher script (scripts/practice) on a display, stopped, and its browser with it, when
+// the object goes.
+class Launcher {
+public:
+    Launcher(const std::string& display, const std::string& query);
+    ~Launcher();
+    Launcher(const Launcher&) = delete;
+    Launcher& operator=(const Launcher&) = delete;
+    bool Ok() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+// What a shell command prints on a display, standard error dropped.
+std::string Shell(const std::string& display, const std::string& command);
+// The practice window's id as xdotool prints it, waiting up to 20 seconds; empty if none came.
+std::string WaitForPracticeWindow(const std::string& display);
+
 // The 19 x 19 anchor bitmaps and the home icon sit here on the page.
 inline constexpr Point BOARD_ANCHOR{560, 560};
 inline constexpr Point MENU_ANCHOR{620, 420};

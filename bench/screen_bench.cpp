@@ -1,0 +1,128 @@
+// Benchmarks of the game screen: a game-state reading of the board screen, a full cold cycle
+// of the game-area search, and one board update. The screen capture is left out of the
+// times: the desktop hands out a prepared picture and the time spent copying it is taken off.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "engine/engine_state.h"
+#include "engine/shared_values.h"
+#include "imaging/imaging_state.h"
+#include "imaging/png_io.h"
+#include "platform/fake/fake_desktop.h"
+#include "screen/game_screen.h"
+#include "settings/app_settings.h"
+
+namespace pz {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A desktop whose screen is one prepared picture; it keeps the time its captures took.
+class PictureDesktop : public FakeDesktop {
+public:
+    explicit PictureDesktop(Bitmap screen) : screen_(std::move(screen)) {
+        FakeWindow window{"Chrome_WidgetWin_1", "Practice", {0, 0, screen_.Width() - 1, screen_.Height() - 1}};
+        game = AddWindow(window);
+        SetForeground(game);
+    }
+    bool CaptureScreen(const Rect& rect, Bitmap& out) override {
+        const auto start = Clock::now();
+        if (rect.left == 0 && rect.top == 0 && rect.right == screen_.Width() - 1 && rect.bottom == screen_.Height() - 1) {
+            out = screen_;
+        } else {
+            FakeDesktop::CaptureScreen(rect, out);
+        }
+        captureTime += Clock::now() - start;
+        return true;
+    }
+    WindowHandle game = 0;
+    Clock::duration captureTime{};
+
+private:
+    Bitmap screen_;
+};
+
+// The practice board of seed 7 as a browser window shows it: page at (1, 20).
+Bitmap BoardWindowPicture() {
+    const Bitmap page = ReadPng(std::string(PZ_SOURCE_DIR) + "/tests/screen/shots/board.png");
+    Bitmap window(851, 626);
+    for (int32_t y = 0; y < page.Height(); ++y)
+        for (int32_t x = 0; x < page.Width(); ++x) window.SetPixel(x + 1, y + 20, page.Pixel(x, y));
+    return window;
+}
+
+// Speckles from a small linear congruential generator: no anchor fits anywhere.
+Bitmap Speckles(int32_t w, int32_t h) {
+    Bitmap b(w, h);
+    uint32_t state = 12345;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            state = state * 1664525u + 1013904223u;
+            b.SetPixel(x, y, state >> 8);
+        }
+    return b;
+}
+
+struct Screen {
+    explicit Screen(Bitmap picture) : desktop(std::move(picture)), screen(desktop, settings, shared, engine) {}
+    PictureDesktop desktop;
+    AppSettings settings;
+    SharedValues shared;
+    EngineState engine;
+    GameScreen screen;
+};
+
+// Iteration time without the captures.
+template <class Body>
+void TimeWithoutCaptures(benchmark::State& state, PictureDesktop& desktop, Body body) {
+    for (auto _ : state) {
+        desktop.captureTime = {};
+        const auto start = Clock::now();
+        body();
+        const auto spent = (Clock::now() - start) - desktop.captureTime;
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+    }
+    Imaging() = ImagingState{};
+}
+
+void BM_ReadGameStateBoard(benchmark::State& state) {
+    Screen s(BoardWindowPicture());
+    for (int i = 0; i < 6 && s.screen.ScreenKind() != SCREEN_BOARD; ++i) s.screen.LocateGame();
+    if (s.screen.ScreenKind() != SCREEN_BOARD) return state.SkipWithError("the board is not found");
+    TimeWithoutCaptures(state, s.desktop, [&] {
+        const std::string game = s.screen.ReadGameState();
+        benchmark::DoNotOptimize(game);
+    });
+    if (s.shared.currentBoard.find('.') != std::string::npos) state.SkipWithError("the board was misread");
+}
+
+void BM_LocateGameCold(benchmark::State& state) {
+    Screen s(Speckles(851, 651));
+    TimeWithoutCaptures(state, s.desktop, [&] {
+        for (int sector = 0; sector < 6; ++sector) benchmark::DoNotOptimize(s.screen.LocateGame());
+    });
+    if (s.screen.IsGameLocated()) state.SkipWithError("a game was found in speckles");
+}
+
+void BM_UpdateBoard(benchmark::State& state) {
+    Screen s(BoardWindowPicture());
+    s.screen.gameWindow = s.desktop.game;
+    s.screen.anchor = {561, 580};
+    Imaging().windowSnapshot = BoardWindowPicture();
+    for (auto _ : state) {
+        s.shared.currentBoard.clear();  // a new board: the buzz word is read too
+        s.screen.UpdateBoard();
+    }
+    if (s.shared.buzzWord != "hive") state.SkipWithError("the buzz word was misread");
+    Imaging() = ImagingState{};
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadGameStateBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LocateGameCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdateBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace pz

@@ -1,0 +1,26 @@
+#include "cli/desktop_session.h"
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "cli/commands.h"
+#include "platform/x11/x11_desktop.h"
+
+namespace pz::cli {
+
+DesktopSession::DesktopSession() {
+    std::string error;
+    desktop_ = OpenX11Desktop({}, &error);
+    if (!desktop_) {
+        Fail(error.c_str());
+        return;
+    }
+    SetActiveDesktop(desktop_.get());
+    std::istringstream notes(desktop_->Limitations());
+    for (std::string line; std::getline(notes, line);) std::fprintf(stderr, "plinket-cli: note: %s\n", line.c_str());
+}
+
+DesktopSession::~DesktopSession() { SetActiveDesktop(nullptr); }
+
+}  // namespace pz::cli

@@ -1,0 +1,100 @@
+// read and watch: what the game screen sees, in a picture or on the live desktop.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/desktop_session.h"
+#include "cli/game_session.h"
+#include "imaging/png_io.h"
+#include "platform/fake/fake_desktop.h"
+
+namespace pz::cli {
+
+namespace {
+
+// A full cycle of the sectors, then the local search.
+constexpr int CYCLE = 6;
+constexpr int32_t PAGE_W = 848;
+constexpr int32_t PAGE_H = 600;
+
+void PrintReading(const GameScreen& screen, const SharedValues& shared, const std::string& state) {
+    const Point a = screen.GetAnchor();
+    std::printf("kind=%d\nanchor=%d,%d\nstate=%s\nboard=%s\nbuzz=%s\n", screen.ScreenKind(), a.x, a.y, state.c_str(),
+                shared.currentBoard.c_str(), shared.buzzWord.c_str());
+}
+
+// The picture as the snapshot of a browser window at the screen's corner, its page child
+// standing in at 848 x 600 so that the page is never resized.
+void RunRead(const std::string& path) {
+    std::string error;
+    const Bitmap picture = ReadPng(path, &error);
+    if (picture.IsNull()) return Fail(("cannot read the picture: " + error).c_str());
+    FakeDesktop desktop(picture.Width() + 1, picture.Height() + 1);
+    FakeWindow window{"Chrome_WidgetWin_1", "picture", {0, 0, picture.Width(), picture.Height()}};
+    window.picture = picture;
+    const WindowHandle browser = desktop.AddWindow(window);
+    FakeWindow page{"Chrome_RenderWidgetHostHWND", "", {0, 0, PAGE_W, PAGE_H}};
+    page.visible = false;
+    desktop.AddChild(browser, page);
+    GameSession game(desktop, AppSettings{});
+    bool found = false;
+    for (int call = 0; call < CYCLE && !found; ++call) {
+        found = game.screen.LocateGame() && game.screen.ScreenKind() != SCREEN_HOME_ICON &&
+                game.screen.ScreenKind() != SCREEN_HOME_REMEMBERED;
+    }
+    const std::string state = game.screen.ReadGameState();
+    PrintReading(game.screen, game.shared, state);
+    SetExitCode(game.screen.IsGameLocated() ? EXIT_OK : EXIT_NOT_FOUND);
+}
+
+struct WatchOptions {
+    uint32_t interval = 500;
+    int count = 0;
+};
+
+void RunWatch(const WatchOptions& o) {
+    if (o.interval == 0) return Fail("--interval must be at least 1 millisecond");
+    DesktopSession desktop;
+    if (!desktop) return;
+    GameSession game(*desktop, LoadSettings(CConfig()));
+    for (int reading = 0; o.count == 0 || reading < o.count; ++reading) {
+        if (reading > 0) (*desktop).Sleep(o.interval);
+        const std::string state = game.screen.ReadGameState();
+        if (!game.screen.HasGameWindow()) {
+            std::printf("no game window\n");
+        } else if (!game.screen.IsGameLocated()) {
+            std::printf("0x%llx\tsearching for game area\n", static_cast<unsigned long long>(game.screen.gameWindow));
+        } else {
+            std::printf("0x%llx\tkind=%d\tstate=%s\tboard=%s\tbuzz=%s\n",
+                        static_cast<unsigned long long>(game.screen.gameWindow), game.screen.ScreenKind(),
+                        state.c_str(), game.shared.currentBoard.c_str(), game.shared.buzzWord.c_str());
+        }
+        std::fflush(stdout);
+        if ((*desktop).ConnectionLost()) return Fail("the X server went away");
+    }
+}
+
+}  // namespace
+
+void RegisterGameCommands(CLI::App& app) {
+    auto image = std::make_shared<std::string>();
+    CLI::App* read = app.add_subcommand(
+        "read", "Read a window picture as the game screen does: kind, anchor, state, board and buzz word");
+    read->add_option("--image", *image, "PNG of a browser window, its top-left corner at the window's")->required();
+    read->callback([image] { RunRead(*image); });
+
+    auto watch = std::make_shared<WatchOptions>();
+    CLI::App* w = app.add_subcommand(
+        "watch", "Follow the game on the desktop as the monitor does (it resets the zoom and sizes the page)");
+    w->add_option("--interval", watch->interval, "milliseconds between readings (default 500)");
+    w->add_option("--count", watch->count, "readings to make; 0 (the default) until interrupted")
+        ->check(CLI::NonNegativeNumber);
+    w->callback([watch] { RunWatch(*watch); });
+
+    RegisterPlayCommand(app);
+}
+
+}  // namespace pz::cli

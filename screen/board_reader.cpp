@@ -1,0 +1,131 @@
+// The board reader: the 56 tiles and the buzz word of the board screen, the click point of
+// every cell, when a new reading replaces the board, and words traced along adjacent tiles.
+#include <algorithm>
+
+#include "engine/honeycomb.h"
+#include "screen/game_screen.h"
+#include "screen/window_geometry.h"
+
+namespace pz {
+
+namespace {
+
+constexpr int32_t TILE_LETTERS = 2005;
+constexpr int32_t BUZZ_LETTERS = 2004;
+constexpr ColorRef TEXT_COLOUR = 0x033C5F;
+constexpr ColorRef PAPER_COLOUR = 0x000000;
+constexpr int32_t TEXT_TOLERANCE = 15;
+constexpr int BOARD_ROWS = 7;
+// A reading that differs from the accepted board in this many cells or fewer is ignored.
+constexpr int MISREAD_CELLS = 3;
+constexpr int HALF_BOARD = BOARD_CELLS / 2;
+const char* const BONUS_BUZZ = "( bonus )";
+
+Rect CellRect(Point anchor, int row, int column) {
+    const int32_t s = column % 2 == 1 ? 27 : 0;
+    return {anchor.x - 319 + 45 * column, anchor.y - 458 + 54 * row - s, anchor.x - 277 + 45 * column,
+            anchor.y - 415 + 54 * row - s};
+}
+
+std::string WithoutDots(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
+    return text;
+}
+
+}  // namespace
+
+char GameScreen::ReadCell(const Rect& rect) {
+    recog.SetContext(gameWindow, TILE_LETTERS);
+    const std::string text = WithoutDots(recog.ReadText(rect, TEXT_COLOUR, PAPER_COLOUR, TEXT_TOLERANCE, 1, true));
+    return text.empty() ? EMPTY_CELL : text[0];
+}
+
+std::string GameScreen::ReadBoard() {
+    std::vector<Point>& centres = pictures_.cellCentres;
+    centres.clear();
+    std::string board;
+    board.reserve(BOARD_CELLS);
+    for (int row = 0; row < BOARD_ROWS; ++row) {
+        for (int column = 0; column < BOARD_COLUMNS; ++column) {
+            const Rect rect = CellRect(anchor, row, column);
+            board.push_back(ReadCell(rect));
+            centres.push_back(RectCentre(rect));
+        }
+    }
+    return board;
+}
+
+std::string GameScreen::ReadBuzzWord() {
+    recog.SetContext(gameWindow, BUZZ_LETTERS);
+    const Rect strip{anchor.x - 184, anchor.y - 529, anchor.x + 5, anchor.y - 503};
+    return WithoutDots(recog.ReadText(strip, TEXT_COLOUR, PAPER_COLOUR, TEXT_TOLERANCE, 1, true));
+}
+
+void GameScreen::UpdateBoard() {
+    const std::string fresh = ReadBoard();
+    std::string& board = shared_.currentBoard;
+    int changed = 0;
+    for (size_t i = 0; i < board.size() && i < fresh.size(); ++i) changed += board[i] != fresh[i];
+    // Single misreadings and short changes do not disturb the word engine.
+    if (board.size() != size_t(BOARD_CELLS) || changed > MISREAD_CELLS) {
+        shared_.buzzWord = ReadBuzzWord();
+        board = fresh;
+        shared_.listWrapped = false;
+    }
+    if (shared_.bonusRound) {
+        shared_.buzzWord = BONUS_BUZZ;
+    } else if (settings_.waitforhalfletters && shared_.autoPlay && !shared_.playHintMode) {
+        const auto letters = std::count_if(board.begin(), board.end(), [](char c) { return c != EMPTY_CELL; });
+        if (letters < HALF_BOARD) {
+            board.assign(BOARD_CELLS, EMPTY_CELL);
+            shared_.waitingForLetters = true;
+        }
+    }
+}
+
+void GameScreen::ClearBoard() {
+    shared_.buzzWord.clear();
+    shared_.currentBoard.clear();
+    pictures_.cellCentres.clear();
+    shared_.wordList.Clear();
+    shared_.tracedPath.clear();
+}
+
+int GameScreen::TraceWord(std::string_view word, int cell) {
+    // Callers trace words of the list on a full board; anything else cannot be spelled.
+    if (word.empty() || shared_.currentBoard.size() != size_t(BOARD_CELLS) || cell < 0 || cell >= BOARD_CELLS) {
+        return 0;
+    }
+    return Trace(word, cell);
+}
+
+// One level of the depth-first search; the levels share traceLevel_, traceCells_ and traceBoard_.
+int GameScreen::Trace(std::string_view word, int cell) {
+    if (++traceLevel_ == 0) {
+        traceCells_.clear();
+        traceBoard_ = shared_.currentBoard;
+    }
+    traceCells_.push_back(cell);
+    const char c = word[size_t(traceLevel_)];
+    const char b = traceBoard_[size_t(cell)];
+    const WildRule wild{settings_.goalplay, shared_.bonusRound, shared_.buzzWord};
+    const bool matches = b != EMPTY_CELL && (b == c || (b == WILD_TILE && wild.Allows(word)));
+    int result = 0;
+    if (matches && size_t(traceLevel_) + 1 == word.size()) {
+        shared_.tracedPath = traceCells_;
+        result = int(traceCells_.size());
+    } else if (matches) {
+        const CellNeighbours& next = Neighbours(cell);
+        for (int i = 0; i < next.count && result == 0; ++i) {
+            const int neighbour = next.cells[size_t(i)];
+            if (std::find(traceCells_.begin(), traceCells_.end(), neighbour) == traceCells_.end()) {
+                result = Trace(word, neighbour);
+            }
+        }
+    }
+    traceCells_.pop_back();
+    --traceLevel_;
+    return result;
+}
+
+}  // namespace pz

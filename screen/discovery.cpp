@@ -1,0 +1,230 @@
+// Game window discovery: which window shows the game, where its game area lies and which
+// screen it shows; prepares the browser for the geometry the templates assume.
+#include <algorithm>
+
+#include "imaging/template_match.h"
+#include "input/mouse_input.h"
+#include "screen/game_screen.h"
+#include "screen/match_tolerance.h"
+#include "screen/window_geometry.h"
+#include "screen/window_services.h"
+
+namespace pz {
+
+namespace {
+
+constexpr uint16_t MENU_ANCHOR = 225;
+constexpr uint16_t BOARD_ANCHOR = 157;
+constexpr uint16_t END_ANCHOR = 214;
+constexpr uint16_t END_ANCHOR_OTHER = 221;
+constexpr uint16_t HOME_ICON = 988;
+
+constexpr int LOCAL_SECTOR = 7;
+constexpr int32_t LOCAL_REACH = 25;  // the local search covers 50 x 50 pixels around the hit
+constexpr int32_t BAND_HALF = 30;    // sectors 5 and 6 are 60-pixel bands through the centre
+constexpr uint32_t ZOOM_RESET_DELAY_MS = 3000;
+constexpr int32_t PAGE_WIDTH = 848;
+constexpr int32_t PAGE_HEIGHT = 600;
+constexpr int32_t PAGE_NARROWING = 5;  // a page too wide is first made 843 wide, then 848
+constexpr std::size_t CLASS_BUFFER = 100;
+
+const char* const CHROME_CLASS = "Chrome_WidgetWin_1";
+const char* const PAGE_CLASS = "Chrome_RenderWidgetHostHWND";
+const char* const BROWSER_CLASSES[] = {"IEFrame", CHROME_CLASS, "MozillaWindowClass"};
+
+bool Found(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+bool GameScreen::FindGameWindow() {
+    gameWindow = 0;
+    DiscoveryState& d = discovery_;
+    const WindowHandle pinned = d.pinnedWindow;
+    if (desktop_.IsWindow(pinned) && desktop_.IsVisible(pinned) && !desktop_.IsMinimised(pinned) &&
+        pinned != desktop_.DesktopWindow()) {
+        gameWindow = pinned;
+        return true;
+    }
+    std::vector<WindowHandle> candidates;
+    ListCandidateWindows(candidates);
+    const bool anchorKnown = !(anchor.x == 0 && anchor.y == 0);
+    for (WindowHandle candidate : candidates) {
+        if (candidate == shared_.mainWindow || candidate == desktop_.DesktopWindow()) continue;
+        gameWindow = candidate;
+        Rect r;
+        // Pin only when the anchor point shows this window, not one lying over it.
+        if (anchorKnown && d.pinnedWindow == 0 && desktop_.WindowRect(candidate, r)) {
+            const WindowHandle under = desktop_.WindowFromPoint({r.left + anchor.x, r.top + anchor.y});
+            if (TopLevelAncestor(under) == candidate) d.pinnedWindow = candidate;
+        }
+        if (anchorKnown && d.pinnedWindow != candidate) {
+            d.pinnedWindow = 0;
+            gameWindow = 0;
+            return false;
+        }
+        break;
+    }
+    return gameWindow != 0;
+}
+
+void GameScreen::ForgetGameArea() {
+    discovery_.resizedBrowserWindow = 0;
+    discovery_.homeIconFound = false;
+    discovery_.gameAreaFound = false;
+    anchor = {0, 0};
+}
+
+bool GameScreen::LocateGame() {
+    UseDesktop();
+    DiscoveryState& d = discovery_;
+    if (IsPrimaryButtonDown()) return d.gameAreaFound;  // nothing moves while the user drags
+    if (!d.zoomResetTickSet) {
+        d.zoomResetTick = desktop_.TickCount();
+        d.zoomResetTickSet = true;
+    }
+    if (!FindGameWindow() || !desktop_.WindowRect(gameWindow, d.windowRect)) {
+        gameWindow = 0;  // also a window that vanished since it was chosen
+        ForgetGameArea();
+        return false;
+    }
+    if (d.windowRect.Width() != d.previousWindowRect.Width() ||
+        d.windowRect.Height() != d.previousWindowRect.Height()) {
+        d.gameAreaFound = false;
+    }
+    d.previousWindowRect = d.windowRect;
+    if (gameWindow != d.lastGameWindow) {
+        d.resizedBrowserWindow = 0;
+        d.homeIconFound = false;
+        d.gameAreaFound = false;
+        d.zoomResetPending = true;
+        d.zoomResetTick = desktop_.TickCount();
+    }
+    PrepareBrowser();
+    d.lastGameWindow = gameWindow;
+
+    const int32_t w = d.windowRect.Width(), h = d.windowRect.Height();
+    const Rect area = SearchArea(w, h);
+    StepTolerance tolerance;
+    if (!TakeWindowSnapshot(gameWindow)) {
+        // No picture of the window: nothing can be said to be there.
+        anchor = {0, 0};
+        d.gameAreaFound = false;
+        return false;
+    }
+    tolerance.Set(45);
+    d.homeIconFound = FindTemplateApprox(gameWindow, HOME_ICON, d.homeIconPoint, {w - 60, 70, w, 375}, 15);
+    int kind = FindAnchor(area);
+    if (kind != SCREEN_NONE) {
+        anchor = d.anchorHit;
+    } else if (desktop_.IsWindow(d.resizedBrowserWindow)) {
+        anchor = d.homeIconPoint;
+        kind = d.homeIconFound ? SCREEN_HOME_ICON : SCREEN_HOME_REMEMBERED;
+    } else {
+        anchor = {0, 0};
+        d.gameAreaFound = false;
+        return false;
+    }
+    ComputeRegions();
+    d.screenKind = kind;
+    d.gameAreaFound = true;
+    return true;
+}
+
+// The zoom reset and the page sizing; at most one of them per call.
+void GameScreen::PrepareBrowser() {
+    if (!ResetZoomIfDue()) SizeChromePage();
+}
+
+bool GameScreen::ResetZoomIfDue() {
+    DiscoveryState& d = discovery_;
+    if (!d.zoomResetPending || desktop_.ForegroundWindow() != gameWindow ||
+        desktop_.TickCount() - d.zoomResetTick < ZOOM_RESET_DELAY_MS || shared_.autoPlay) {
+        return false;
+    }
+    d.zoomResetPending = false;
+    const std::string cls = desktop_.ClassName(gameWindow).substr(0, CLASS_BUFFER - 1);
+    if (std::any_of(std::begin(BROWSER_CLASSES), std::end(BROWSER_CLASSES),
+                    [&](const char* name) { return Found(cls, name); })) {
+        SendZoomResetKeys();
+    }
+    return true;
+}
+
+// Brings a Chrome window's page area to 848 x 600, narrowing a wider page to 843 first.
+void GameScreen::SizeChromePage() {
+    DiscoveryState& d = discovery_;
+    if (!d.homeIconFound || gameWindow == 0 || !desktop_.IsWindow(gameWindow) || shared_.autoPlay) return;
+    if (!Found(desktop_.ClassName(gameWindow).substr(0, CLASS_BUFFER - 1), CHROME_CLASS)) return;
+    const WindowHandle page = FindChildWindowByClass(gameWindow, {PAGE_CLASS}, {}, false);
+    if (page == 0) return;
+    d.resizedBrowserWindow = gameWindow;
+    Rect c, w;
+    if (!desktop_.WindowRect(page, c) || !desktop_.WindowRect(gameWindow, w)) return;
+    const int32_t cx = (w.Width() - c.Width()) + PAGE_WIDTH;
+    const int32_t cy = (w.Height() - c.Height()) + PAGE_HEIGHT;
+    if (c.Height() != PAGE_HEIGHT) {
+        desktop_.ResizeWindow(gameWindow, cx - PAGE_NARROWING, cy);
+    } else if (c.Width() > PAGE_WIDTH) {
+        desktop_.ResizeWindow(gameWindow, cx - PAGE_NARROWING, w.Height());
+    } else if (c.Width() < PAGE_WIDTH) {
+        desktop_.ResizeWindow(gameWindow, cx, w.Height());
+    }
+}
+
+// Six calls cover the window: four quarters, then a vertical and a horizontal band through
+// the centre; once located, only the 50 x 50 pixels around the last hit.
+Rect GameScreen::SearchArea(int32_t w, int32_t h) {
+    DiscoveryState& d = discovery_;
+    if (++d.searchSector >= LOCAL_SECTOR) d.searchSector = 1;
+    if (d.gameAreaFound && d.screenKind != SCREEN_HOME_ICON && d.screenKind != SCREEN_HOME_REMEMBERED) {
+        d.searchSector = LOCAL_SECTOR;
+        const Point a = d.anchorHit;
+        return {a.x - LOCAL_REACH, a.y - LOCAL_REACH, a.x + LOCAL_REACH, a.y + LOCAL_REACH};
+    }
+    const int32_t w2 = w / 2, h2 = h / 2;
+    switch (d.searchSector) {
+        case 1: return {0, 0, w2, h2};
+        case 2: return {w2, 0, w, h2};
+        case 3: return {0, h2, w2, h};
+        case 4: return {w2, h2, w, h};
+        case 5: return {w2 - BAND_HALF, 0, w2 + BAND_HALF, h};
+        default: return {0, h2 - BAND_HALF, w, h2 + BAND_HALF};
+    }
+}
+
+// The kind of screen whose anchor shows in area (anchorHit then holds its centre), or 0.
+int GameScreen::FindAnchor(const Rect& area) {
+    DiscoveryState& d = discovery_;
+    StepTolerance tolerance(15);
+    if (FindTemplate(gameWindow, MENU_ANCHOR, d.anchorHit, area)) return SCREEN_MENU;
+    tolerance.Set(45);
+    // The board's anchor is only looked for in the bottom-right quarter or around the last hit.
+    if ((d.searchSector == 4 || d.searchSector == LOCAL_SECTOR) &&
+        FindTemplateApprox(gameWindow, BOARD_ANCHOR, d.anchorHit, area, 10)) {
+        return SCREEN_BOARD;
+    }
+    tolerance.Set(35);
+    if (FindTemplate(gameWindow, END_ANCHOR, d.anchorHit, area) ||
+        FindTemplate(gameWindow, END_ANCHOR_OTHER, d.anchorHit, area)) {
+        return SCREEN_END;
+    }
+    return SCREEN_NONE;
+}
+
+void GameScreen::ComputeRegions() {
+    const int32_t x = anchor.x, y = anchor.y;
+    regions = {};
+    regions[0] = {x + 104, y - 59, x + 301, y - 20};
+    regions[1] = {x - 553, y + 290, x - 235, y + 511};
+    regions[2] = {x - 298, y - 150, x - 155, y - 112};
+    regions[3] = {x - 466, y - 535, x - 406, y - 480};
+    regions[4] = {x - 609, y - 60, x - 183, y + 183};
+    regions[5] = {x - 240, y - 153, x - 52, y - 116};
+    regions[6] = {x - 238, y - 157, x - 54, y - 120};
+    regions[11] = {x + 143, y - 174, x + 285, y - 141};
+    regions[12] = {x - 96, y - 63, x + 33, y - 29};
+    regions[15] = {x - 63, y - 520, x - 12, y - 499};
+    regions[16] = {x + 42, y - 56, x + 158, y + 1};
+}
+
+}  // namespace pz

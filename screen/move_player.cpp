@@ -1,0 +1,131 @@
+// The move player: clicks the screen elements the word engine asks for, and plays the word
+// selected in the word list by clicking its tiles and the button below the board.
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/honeycomb.h"
+#include "input/mouse_input.h"
+#include "screen/game_screen.h"
+#include "screen/window_geometry.h"
+
+namespace pz {
+
+namespace {
+
+constexpr int END_PANEL = 11;         // the end-of-game button, clicked only when allowed
+constexpr int COMPLETE_WORD = 12;     // the button below the board that completes a word
+constexpr int LAST_REGION_ACTION = 20;
+constexpr uint32_t PAUSE_PER_SPEED_MS = 301;
+constexpr uint32_t TILE_RESTORE_MS = 10;
+constexpr uint32_t BUTTON_RESTORE_MS = 20;
+constexpr uint32_t COMPLETE_RESTORE_MS = 0;
+constexpr uint32_t HOLD_BASE_MS = 8;
+constexpr int32_t EMPTY_LIST_REACH = 3;  // the empty list's click lands within 3 pixels
+
+bool Clickable(const Rect& r) { return r.right > r.left && r.bottom > r.top; }
+
+// "qu" is one tile on the board.
+std::string AsTiles(std::string word) {
+    for (size_t at = word.find("qu"); at != std::string::npos; at = word.find("qu", at + 1)) word.erase(at + 1, 1);
+    return word;
+}
+
+}  // namespace
+
+bool GameScreen::PlayActions(const ActionList& actions) {
+    UseDesktop();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    const bool wrappedToFirst = shared_.listWrapped && !shared_.playHintMode && shared_.wordList.Selection() == 0;
+    if (!IsGameLocated() || IsPrimaryButtonDown() || wrappedToFirst || actions.empty()) return true;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (!shared_.autoPlay) return true;
+        const int action = actions[i];
+        const bool allowed = !settings_.AlwaysPlayAgain && action == END_PANEL
+                                 ? shared_.playHintMode
+                                 : shared_.playHintMode || IsGameInForeground();
+        if (!allowed) return true;
+        if (action == PLAY_SELECTED_WORD) {
+            PlaySelectedWord();
+        } else if (action >= 0 && action <= LAST_REGION_ACTION) {
+            const Rect& r = regions[size_t(action)];
+            if (IsPointInWindow(gameWindow, r.left, r.top) && IsPointInWindow(gameWindow, r.right, r.bottom)) {
+                ClickRegion(action, BUTTON_RESTORE_MS);
+            }
+        }
+        if (i + 1 < actions.size()) {
+            WaitWithMessages(uint32_t(std::clamp(settings_.PlaySpeed, 1, 10)) * PAUSE_PER_SPEED_MS);
+        }
+    }
+    return true;
+}
+
+// Regions never set are empty: nothing to click there.
+bool GameScreen::ClickRegion(int region, uint32_t restoreDelay) {
+    const Rect& r = regions[size_t(region)];
+    if (!Clickable(r)) return false;
+    return ClickInRect(gameWindow, r, MOUSE_LEFT, true, restoreDelay, 0, HOLD_BASE_MS);
+}
+
+void GameScreen::PlaySelectedWord() {
+    if (shared_.wordList.Count() == 0) {
+        ClickEmptyListPoint();
+        return;
+    }
+    if (shared_.tracedPath.empty() && shared_.wordList.Selection() >= 0) TraceSelectedWord();
+    const std::vector<int> path = shared_.tracedPath;
+    const std::vector<Point>& centres = pictures_.cellCentres;
+    // A path without click points (no board read) cannot be played.
+    if (path.empty() || std::any_of(path.begin(), path.end(), [&](int c) { return c < 0 || size_t(c) >= centres.size(); })) {
+        return;
+    }
+    for (int cell : path) {
+        const Point p = centres[size_t(cell)];
+        ClickAt(gameWindow, p.x, p.y, MOUSE_LEFT, true, TILE_RESTORE_MS, 0, HOLD_BASE_MS);
+    }
+    const Rect& done = regions[COMPLETE_WORD];
+    if (IsPointInWindow(gameWindow, done.left, done.top) || IsPointInWindow(gameWindow, done.right, done.bottom)) {
+        ClickRegion(COMPLETE_WORD, COMPLETE_RESTORE_MS);
+    }
+    shared_.tracedPath.clear();
+    MoveSelectionOn();
+}
+
+// With nothing listed, the engine's search result is a point to click.
+void GameScreen::ClickEmptyListPoint() {
+    const SearchResult at = engine_.searchResult.load();
+    if (at == NO_WORDS) return;
+    const Rect r{at.first - EMPTY_LIST_REACH, at.second - EMPTY_LIST_REACH, at.first + EMPTY_LIST_REACH,
+                 at.second + EMPTY_LIST_REACH};
+    if (IsPointInWindow(gameWindow, r.left, r.top) && IsPointInWindow(gameWindow, r.right, r.bottom)) {
+        ClickInRect(gameWindow, r, MOUSE_LEFT, true, BUTTON_RESTORE_MS, 0, HOLD_BASE_MS);
+    }
+}
+
+// The first start cell, in index order, from which the selected word can be traced.
+void GameScreen::TraceSelectedWord() {
+    const WordList& list = shared_.wordList;
+    shared_.currentWord = list.Text(list.Selection());
+    shared_.selectedWord = shared_.currentWord;
+    shared_.currentWord = AsTiles(shared_.currentWord);
+    for (int cell = 0; cell < BOARD_CELLS && shared_.tracedPath.empty(); ++cell) TraceWord(shared_.currentWord, cell);
+}
+
+void GameScreen::MoveSelectionOn() {
+    WordList& list = shared_.wordList;
+    const int index = list.Selection();
+    if (index < 0) return;
+    if (index + 1 < list.Count()) {
+        list.Select(index + 1);
+    } else {
+        list.Select(0);
+        shared_.listWrapped = true;
+    }
+    if (list.Selection() >= 0) {
+        shared_.currentWord = list.Text(list.Selection());
+        shared_.selectedWord = shared_.currentWord;
+    }
+    shared_.selectionRefreshPending = true;
+}
+
+}  // namespace pz

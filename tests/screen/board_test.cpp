@@ -1,0 +1,199 @@
+// The board reader: when a new reading replaces the board, the wait for 28 letters, and
+// words traced along adjacent tiles.
+#include <gtest/gtest.h>
+
+#include "tests/screen/game_world.h"
+
+namespace pz {
+namespace {
+
+using test::BrowserSpec;
+using test::GameWorld;
+
+const std::string BOARD_SEED_7 = "evutnrisuiadtinotovigaaaosdefslcklfmeanreepnrrwuconaafoa";
+
+// The board shot with the tiles of these cells painted over: the reader sees them empty.
+Bitmap WithoutTiles(const std::vector<int>& cells) {
+    Bitmap page = test::Shot("board");
+    for (int cell : cells) {
+        const int row = cell / 8, column = cell % 8;
+        const int left = 241 + 45 * column - 1, top = 102 + 54 * row - (column % 2 ? 27 : 0) - 3;
+        for (int y = top; y < top + 50; ++y)
+            for (int x = left; x < left + 44; ++x) page.SetPixel(x, y, 0);
+    }
+    return page;
+}
+
+std::vector<int> FirstCells(int count) {
+    std::vector<int> cells;
+    for (int i = 0; i < count; ++i) cells.push_back(i);
+    return cells;
+}
+
+class BoardReader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        browser = world.AddBrowser(BrowserSpec{"board"});
+        ASSERT_TRUE(world.LocateWithin());
+    }
+    GameWorld world;
+    WindowHandle browser = 0;
+};
+
+TEST_F(BoardReader, ReadingThatDiffersInThreeCellsIsIgnoredInFourReplaces) {
+    world.screen.ReadGameState();
+    ASSERT_EQ(world.shared.currentBoard, BOARD_SEED_7);
+    for (int changed : {3, 4}) {
+        SCOPED_TRACE(changed);
+        std::string accepted = BOARD_SEED_7;
+        for (int i = 0; i < changed; ++i) accepted[size_t(10 * i)] = '.';
+        world.shared.currentBoard = accepted;
+        world.shared.buzzWord = "old";
+        world.shared.listWrapped = true;
+        world.screen.ReadGameState();
+        EXPECT_EQ(world.shared.currentBoard, changed > 3 ? BOARD_SEED_7 : accepted);
+        EXPECT_EQ(world.shared.buzzWord, changed > 3 ? "hive" : "old");
+        EXPECT_EQ(world.shared.listWrapped, changed <= 3);
+        EXPECT_EQ(world.screen.Pictures().cellCentres.size(), 56u) << "refreshed by every reading";
+    }
+}
+
+TEST_F(BoardReader, AutoPlayWaitsForHalfTheBoard) {
+    struct Case {
+        int letters;
+        bool autoPlay;
+        bool playHint;
+        bool waitSetting;
+        bool waits;
+    };
+    const Case cases[] = {
+        {27, true, false, true, true},
+        {28, true, false, true, false},
+        {27, false, false, true, false},  // only auto-play waits
+        {27, true, true, true, false},    // a Play Hint run never waits
+        {27, true, false, false, false},  // the setting is off
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.letters << " letters, auto-play " << c.autoPlay << ", hint "
+                                          << c.playHint << ", setting " << c.waitSetting);
+        world.shared.currentBoard.clear();
+        world.shared.autoPlay = c.autoPlay;
+        world.shared.playHintMode = c.playHint;
+        world.settings.waitforhalfletters = c.waitSetting;
+        world.ShowPicture(browser, WithoutTiles(FirstCells(56 - c.letters)));
+        world.screen.ReadGameState();
+        const std::string& board = world.shared.currentBoard;
+        ASSERT_EQ(board.size(), 56u);
+        EXPECT_EQ(board == std::string(56, '.'), c.waits) << board;
+        if (!c.waits) {
+            EXPECT_EQ(board.substr(size_t(56 - c.letters)), BOARD_SEED_7.substr(size_t(56 - c.letters)));
+        }
+        EXPECT_EQ(world.shared.waitingForLetters, c.waits);
+    }
+    // The blank board is what the next reading is compared with: a full board replaces it.
+    world.shared.autoPlay = true;
+    world.shared.playHintMode = false;
+    world.settings.waitforhalfletters = true;
+    world.ShowPicture(browser, WithoutTiles(FirstCells(29)));
+    world.screen.ReadGameState();
+    ASSERT_TRUE(world.shared.waitingForLetters);
+    world.ShowShot(browser, "board");
+    world.screen.ReadGameState();
+    EXPECT_EQ(world.shared.currentBoard, BOARD_SEED_7);
+    EXPECT_FALSE(world.shared.waitingForLetters);
+}
+
+TEST_F(BoardReader, LeavingTheBoardClearsBoardBuzzCentresListAndPath) {
+    world.screen.ReadGameState();
+    world.shared.wordList.Insert(-1, "vine");
+    world.shared.tracedPath = {1, 2};
+    world.ShowShot(browser, "menu2");
+    for (int i = 0; i < 7 && world.screen.ScreenKind() != SCREEN_MENU; ++i) world.screen.ReadGameState();
+    ASSERT_EQ(world.screen.ScreenKind(), SCREEN_MENU);
+    EXPECT_TRUE(world.shared.currentBoard.empty());
+    EXPECT_TRUE(world.shared.buzzWord.empty());
+    EXPECT_TRUE(world.screen.Pictures().cellCentres.empty());
+    EXPECT_EQ(world.shared.wordList.Count(), 0);
+    EXPECT_TRUE(world.shared.tracedPath.empty());
+}
+
+// Boards for the traces: every cell '.', then the letters given.
+std::string BoardWith(std::initializer_list<std::pair<int, char>> tiles) {
+    std::string board(56, '.');
+    for (auto [cell, letter] : tiles) board[size_t(cell)] = letter;
+    return board;
+}
+
+TEST(TraceWord, SpellsAlongAdjacentCellsInTheNeighbourOrder) {
+    struct Case {
+        const char* what;
+        std::string board;
+        std::string word;
+        int start;
+        std::vector<int> path;  // empty: not traced
+    };
+    const Case cases[] = {
+        {"a row", BoardWith({{8, 'a'}, {9, 'b'}, {10, 'c'}}), "abc", 8, {8, 9, 10}},
+        {"wrong start", BoardWith({{8, 'a'}, {9, 'b'}, {10, 'c'}}), "abc", 9, {}},
+        {"a cell twice", BoardWith({{8, 'n'}, {9, 'o'}, {10, 'n'}}), "noon", 8, {}},
+        {"odd column tries i + 8 first", BoardWith({{15, 'a'}, {23, 'b'}, {14, 'b'}, {7, 'b'}, {6, 'b'}}), "ab", 15, {15, 23}},
+        {"then i - 1", BoardWith({{15, 'a'}, {14, 'b'}, {7, 'b'}, {6, 'b'}}), "ab", 15, {15, 14}},
+        {"then i - 8", BoardWith({{15, 'a'}, {7, 'b'}, {6, 'b'}}), "ab", 15, {15, 7}},
+        {"then i - 9", BoardWith({{15, 'a'}, {6, 'b'}}), "ab", 15, {15, 6}},
+        {"no wrap across rows", BoardWith({{7, 'a'}, {8, 'b'}}), "ab", 7, {}},
+        {"even column below", BoardWith({{0, 'a'}, {9, 'b'}}), "ab", 0, {0, 9}},
+        {"the Qu tile", BoardWith({{20, 'q'}, {21, 'e'}, {22, 'e'}, {30, 'n'}}), "qeen", 20, {20, 21, 22, 30}},
+        {"the wild tile", BoardWith({{40, 'c'}, {41, '*'}, {42, 't'}}), "cat", 40, {40, 41, 42}},
+        {"an empty cell is no letter", BoardWith({{40, 'c'}, {42, 't'}}), "c.t", 40, {}},
+        {"a one-letter word", BoardWith({{5, 'x'}}), "x", 5, {5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameWorld world;
+        world.shared.currentBoard = c.board;
+        world.shared.tracedPath = {99};
+        EXPECT_EQ(world.screen.TraceWord(c.word, c.start), int(c.path.size()));
+        EXPECT_EQ(world.shared.tracedPath, c.path.empty() ? std::vector<int>{99} : c.path)
+            << "a failed trace leaves the path alone";
+        // A second trace starts afresh.
+        EXPECT_EQ(world.screen.TraceWord(c.word, c.start), int(c.path.size()));
+    }
+}
+
+TEST(TraceWord, WildTilesKeptForTheBuzzWordWithGoalPlay) {
+    const std::string board = BoardWith({{40, 'c'}, {41, '*'}, {42, 't'}, {34, 'r'}});
+    struct Case {
+        bool goalplay;
+        bool bonus;
+        const char* word;
+        bool traced;
+    };
+    const Case cases[] = {
+        {true, false, "cat", true}, {true, false, "car", false}, {true, true, "car", true},
+        {true, true, "cat", true},  {false, false, "car", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.word << " goalplay " << c.goalplay << " bonus " << c.bonus);
+        GameWorld world;
+        world.settings.goalplay = c.goalplay;
+        world.shared.bonusRound = c.bonus;
+        world.shared.buzzWord = "cat";
+        world.shared.currentBoard = board;
+        EXPECT_EQ(world.screen.TraceWord(c.word, 40) != 0, c.traced);
+    }
+}
+
+TEST(TraceWord, NoBoardOrNoWordTracesNothing) {
+    GameWorld world;
+    EXPECT_EQ(world.screen.TraceWord("abc", 0), 0);
+    world.shared.currentBoard = "abc";
+    EXPECT_EQ(world.screen.TraceWord("abc", 0), 0);
+    world.shared.currentBoard = BoardWith({{0, 'a'}});
+    EXPECT_EQ(world.screen.TraceWord("", 0), 0);
+    EXPECT_EQ(world.screen.TraceWord("a", 56), 0);
+    EXPECT_EQ(world.screen.TraceWord("a", -1), 0);
+    EXPECT_EQ(world.screen.TraceWord("a", 0), 1);
+}
+
+}  // namespace
+}  // namespace pz

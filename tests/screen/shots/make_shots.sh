@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Headless screenshots of the practice game's screens that the game-screen tests place into
+# fake windows. Rerun after a change of the practice page:
+#   tests/screen/shots/make_shots.sh
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+shot="$here/../../../tools/page_shot.sh"
+# name, query, milliseconds of page time before the shot
+while read -r name query budget; do
+  PZ_SHOT_BUDGET="${budget:-3000}" "$shot" "$here/$name.png" "$query"
+done <<'LIST'
+board screen=board&still=1&seed=7
+bonus screen=bonus&still=1&seed=7
+chosen screen=board&still=1&seed=7&sel=8,9,10
+falling screen=board&seed=7 1000
+menu2 screen=menu&still=1&menu=2
+menu5 screen=menu&still=1&menu=5
+menu6 screen=menu&still=1&menu=6
+end1 screen=end1&still=1
+end2 screen=end2&still=1
+end3 screen=end3&still=1
+inter screen=interstitial&still=1
+inter_back screen=interstitial&still=1&back=1
+LIST
