@@ -14,10 +14,11 @@
 #include <ctime>
 
 #include "app/about_dlg.h"
-#include "app/bitmap_qt.h"
 #include "app/bug_report_dlg.h"
+#include "app/code_page_text.h"
 #include "app/dictionary_editor.h"
 #include "app/program_options.h"
+#include "app/qt_bitmap.h"
 #include "app/skin_art.h"
 #include "imaging/imaging_state.h"
 #include "platform/program_dir.h"
@@ -89,7 +90,7 @@ std::array<QString, 3> SortCaptions(const AppSettings& s) {
 
 QUrl DefinitionUrl(const std::string& word) {
     return QUrl::fromEncoded(QByteArray(DICTIONARY_SEARCH) + "?q=" +
-                             QUrl::toPercentEncoding(QString::fromLatin1(word.c_str())));
+                             QUrl::toPercentEncoding(FromCodePage(word)));
 }
 
 CBaseTemplateDlg::CBaseTemplateDlg(Desktop& desktop, const CConfig& config, QWidget* parent)

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/code_page_text.h"
 #include "imaging/png_io.h"
 #include "platform/program_dir.h"
 
@@ -33,9 +34,9 @@ QString ReportText(const BugReportData& d, const std::string& description) {
     line("Game window", d.gameWindow ? "0x" + QString::number(d.gameWindow, 16) : "none");
     line("Screen kind", QString::number(d.screenKind));
     line("Anchor", QString("%1,%2").arg(d.anchor.x).arg(d.anchor.y));
-    line("Game state", QString::fromLatin1(d.gameState.c_str()));
-    line("Board", QString::fromLatin1(d.board.c_str()));
-    line("Buzz word", QString::fromLatin1(d.buzzWord.c_str()));
+    line("Game state", FromCodePage(d.gameState));
+    line("Board", FromCodePage(d.board));
+    line("Buzz word", FromCodePage(d.buzzWord));
     line("Snapshot", d.snapshot.IsNull() ? "none"
                                          : QString("%1 x %2, snapshot.png")
                                                .arg(d.snapshot.Width())

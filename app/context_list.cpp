@@ -3,6 +3,8 @@
 #include <QContextMenuEvent>
 #include <QSignalBlocker>
 
+#include "app/code_page_text.h"
+
 namespace pz {
 
 contextList::contextList(WordList& words, std::function<bool()> listLocked, QWidget* parent)
@@ -33,7 +35,7 @@ void contextList::Refresh() {
     shownRevision_ = words_.Revision();
     QStringList texts;
     texts.reserve(words_.Count());
-    for (const std::string& word : words_.Entries()) texts << QString::fromLatin1(word.c_str());
+    for (const std::string& word : words_.Entries()) texts << FromCodePage(word);
     if (texts != model_.stringList()) {
         const QSignalBlocker quiet(selectionModel());
         model_.setStringList(texts);

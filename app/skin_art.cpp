@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/bitmap_qt.h"
+#include "app/qt_bitmap.h"
 #include "imaging/resources.h"
 
 namespace pz {

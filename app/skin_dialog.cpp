@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/bitmap_qt.h"
+#include "app/code_page_text.h"
+#include "app/qt_bitmap.h"
 #include "app/skin_art.h"
 
 namespace pz {
@@ -93,7 +94,7 @@ void CSkinDialog::OnClientResized() {
 
 bool CSkinDialog::SetPaneText(int index, const std::string& text, bool redraw) {
     if (index < 0 || index >= PANES) return false;
-    paneText_[size_t(index)] = QString::fromLatin1(text.c_str());
+    paneText_[size_t(index)] = FromCodePage(text);
     if (redraw) client_->update(paneRect_[size_t(index)]);
     return true;
 }

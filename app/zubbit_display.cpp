@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/bitmap_qt.h"
+#include "app/code_page_text.h"
+#include "app/qt_bitmap.h"
 #include "app/skin_art.h"
 
 namespace pz {
@@ -152,7 +153,7 @@ void ZubbitDisplay::DrawHintText(QImage& image, double fx, double fy) const {
     painter.setFont(HintFont(32));
     painter.setPen(Qt::black);
     painter.drawText(QRect(40, 2, 50, 50), Qt::AlignCenter | Qt::TextDontClip,
-                     QString::fromLatin1(shared_.buzzWord.c_str()).toUpper());
+                     FromCodePage(shared_.buzzWord).toUpper());
 
     painter.setFont(HintFont(22));
     painter.setPen(Qt::blue);
