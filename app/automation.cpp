@@ -1,6 +1,66 @@
 #include "app/automation.h"
 
+#include <cstdio>
+
+#include "engine/honeycomb.h"
+#include "input/mouse_input.h"
+#include "screen/window_geometry.h"
+
 namespace pz {
+
+namespace {
+
+constexpr uint32_t MONITOR_PERIOD = 500;
+constexpr uint32_t AUTOPLAY_FIRST_PERIOD = 500;
+constexpr uint32_t PLAY_SPEED_UNIT = 301;
+constexpr uint32_t CLOCK_PERIOD = 1000;
+constexpr uint32_t CLOCK_START_DELAY = 60000;
+constexpr uint32_t FOREGROUND_PERIOD = 500;
+constexpr uint32_t FOREGROUND_GRACE = 3000;
+constexpr uint32_t ENGINE_POLL = 20;
+constexpr uint32_t TRAY_DELAY = 100;
+// A quick tap of Pause is down for some 50 ms: read the keys often enough to see it.
+constexpr uint32_t KEY_STOP_PERIOD = 50;
+
+constexpr int32_t CURSOR_LIFT = 25;           // off the AutoPlay button when auto-play starts
+constexpr float HOLD_STILL_RADIUS = 15.0f;    // a held mouse that moves less counts as still
+constexpr uint32_t HOLD_STOP_MS = 3000;
+constexpr uint32_t PLAY_HINT_GIVE_UP_MS = 3000;
+constexpr uint32_t ESCAPE_HOLD_MS = 1000;
+
+constexpr size_t END_SCREEN_POSITION = 11;
+
+constexpr int STATUS_PANE = 0;
+constexpr int ELAPSED_PANE = 1;
+constexpr int GAMES_PANE = 2;
+
+const char* const GAME_NOT_FOUND = "Game Not Found";
+const char* const SEARCHING_AFTER_ZOOM_RESET = "searching for game area";
+const char* const SEARCHING = "Searching for game area";
+const char* const DICTIONARY_MISSING = "Dictionary missing";
+const char* const THINKING = "Thinking...";
+const char* const LOADING_DICTIONARY = "Loading dictionary...";
+// The user's mouse is being driven: the status names the key that stops it.
+const char* const PLAYING = "Playing... (Pause stops)";
+const char* const WAITING_FOR_LETTERS = "Waiting until 28+ letters...";
+const char* const MONITORING = "Monitoring game...";
+
+// PlayTime 0 to 5: one, two, four, eight, sixteen or twenty-four hours.
+constexpr uint32_t PLAY_TIME_LIMITS[] = {3600000, 7200000, 14400000, 28800000, 57600000, 86400000};
+
+bool EndScreenShowing(const std::string& state) {
+    return state.size() > END_SCREEN_POSITION && state[END_SCREEN_POSITION] == 'X';
+}
+
+// The time of day of an elapsed time: whole days are dropped.
+std::string ElapsedText(uint32_t ms) {
+    uint32_t seconds = (ms / 1000) % 86400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u:%02u:%02u", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+}  // namespace
 
 Automation::Automation(Desktop& desktop, AppSettings& settings, SharedValues& shared,
                        GameScreen& screen, Engine& engine, TimerHost& timers, MainView& view)
@@ -8,16 +68,333 @@ Automation::Automation(Desktop& desktop, AppSettings& settings, SharedValues& sh
       timers_(timers), view_(view) {}
 
 void Automation::Start() {
-    timers_.SetTimer(TIMER_MONITOR, 500);
-    timers_.SetTimer(TIMER_CLOCK_START, 60000);
+    clockEnabled_ = false;
+    stepReady_ = true;
+    view_.SetPaneText(GAMES_PANE, "Games: 0", true);
+    timers_.SetTimer(TIMER_MONITOR, MONITOR_PERIOD);
+    timers_.SetTimer(TIMER_CLOCK_START, CLOCK_START_DELAY);
 }
 
-void Automation::OnTimer(int) {}
-void Automation::OnAutoPlay() {}
-void Automation::OnShowHint() {}
-void Automation::OnPlayHint() {}
-void Automation::OnWordSelected() {}
-void Automation::OnWordDoubleClick() {}
-void Automation::OnMinimise() {}
+void Automation::OnTimer(int id) {
+    switch (id) {
+    case TIMER_TRAY: OnTrayTimer(); break;
+    case TIMER_MONITOR: OnMonitorTimer(); break;
+    case TIMER_AUTOPLAY: OnAutoPlayTimer(); break;
+    case TIMER_PLAYTIME: OnPlayTimeTimer(); break;
+    case TIMER_CLOCK: OnClockTimer(); break;
+    case TIMER_CLOCK_START: OnClockStartTimer(); break;
+    case TIMER_FOREGROUND: OnForegroundTimer(); break;
+    case TIMER_HINT_WAIT: OnHintWaitTimer(); break;
+    case TIMER_PLAY_WAIT: OnPlayWaitTimer(); break;
+    case TIMER_KEY_STOP: OnKeyStopTimer(); break;
+    default: break;
+    }
+}
+
+// ---- monitor
+
+void Automation::OnMonitorTimer() {
+    timers_.KillTimer(TIMER_MONITOR);
+    // While the bug-report window is open, the report describes the screen as it was.
+    if (!view_.BugReportOpen()) {
+        if (screen_.IsGameLocated() || screen_.LocateGame() || !engine_.State().dictionaryLoaded) {
+            MonitorStep();
+        } else if (!screen_.HasGameWindow()) {
+            SetStatus(GAME_NOT_FOUND);
+        } else {
+            SetStatus(screen_.ZoomResetPending() ? SEARCHING_AFTER_ZOOM_RESET : SEARCHING);
+        }
+    }
+    timers_.SetTimer(TIMER_MONITOR, MONITOR_PERIOD);
+}
+
+void Automation::MonitorStep() {
+    if (!shared_.autoPlay) {
+        gameState_ = screen_.ReadGameState();
+        UpdateGamesCounter(gameState_);
+        view_.SetGameState(gameState_);
+        if (settings_.AlwaysHint) view_.SetMarks(engine_.Analyse(gameState_));
+    }
+    const EngineState& engine = engine_.State();
+    if (engine.dictionaryMissing) SetStatus(DICTIONARY_MISSING);
+    else if (engine.engineBusy) SetStatus(engine.dictionaryLoaded ? THINKING : LOADING_DICTIONARY);
+    else if (shared_.autoPlay) SetStatus(shared_.waitingForLetters ? WAITING_FOR_LETTERS : PLAYING);
+    else SetStatus(MONITORING);
+    // The worker owns the list while it runs; its own selection asks for this again.
+    if (shared_.selectionRefreshPending && !EngineBusy()) {
+        OnWordSelected();
+        shared_.selectionRefreshPending = false;
+    }
+    NotifyWordList();
+}
+
+void Automation::UpdateGamesCounter(const std::string& state) {
+    if (EndScreenShowing(state)) {
+        if (!gameRunningSeen_) return;
+        gameRunningSeen_ = false;
+        ++gamesPlayed_;
+        view_.SetPaneText(GAMES_PANE, "Games: " + std::to_string(gamesPlayed_), true);
+    } else if (screen_.IsGameInForeground()) {
+        gameRunningSeen_ = true;
+    }
+}
+
+// ---- buttons
+
+void Automation::OnAutoPlay() {
+    if (!shared_.autoPlay && !screen_.LocateGame()) {
+        // A Play Hint that could not start must not turn the next AutoPlay into one.
+        shared_.playHintMode = false;
+        return;
+    }
+    shared_.autoPlay = !shared_.autoPlay;
+    const bool on = shared_.autoPlay;
+    if (on && !shared_.playHintMode) {
+        Point cursor = desktop_.CursorPos();
+        MoveCursorTo(cursor.x, cursor.y - CURSOR_LIFT);
+    }
+    if (!on) shared_.playHintMode = false;
+    if (on) {
+        timers_.SetTimer(TIMER_AUTOPLAY, AUTOPLAY_FIRST_PERIOD);
+        StartPlayTimeLimit();
+        playStartTick_ = Now();
+        timers_.SetTimer(TIMER_CLOCK, CLOCK_PERIOD);
+        escapeHeld_ = false;
+        timers_.SetTimer(TIMER_KEY_STOP, KEY_STOP_PERIOD);
+    } else {
+        timers_.KillTimer(TIMER_AUTOPLAY);
+        timers_.KillTimer(TIMER_PLAYTIME);
+        timers_.KillTimer(TIMER_CLOCK);
+        timers_.KillTimer(TIMER_KEY_STOP);
+    }
+    if (settings_.PlayTime < PLAY_TIME_UNLIMITED) settings_.AlwaysPlayAgain = true;
+    if (on && !screen_.IsGameInForeground()) screen_.BringGameToFront();
+    if (on) timers_.SetTimer(TIMER_FOREGROUND, FOREGROUND_PERIOD);
+    else timers_.KillTimer(TIMER_FOREGROUND);
+    view_.ShowAutoPlayState(on);
+}
+
+void Automation::StartPlayTimeLimit() {
+    const int playTime = settings_.PlayTime;
+    if (playTime >= 0 && playTime < PLAY_TIME_UNLIMITED) {
+        timers_.SetTimer(TIMER_PLAYTIME, PLAY_TIME_LIMITS[playTime]);
+    } else if (playTime == PLAY_TIME_UNLIMITED) {
+        timers_.KillTimer(TIMER_PLAYTIME);
+    }
+}
+
+void Automation::StopAutoPlay() {
+    if (shared_.autoPlay) OnAutoPlay();
+}
+
+void Automation::OnShowHint() {
+    if (!screen_.IsGameLocated() || shared_.autoPlay || !stepReady_) return;
+    gameState_ = screen_.ReadGameState();
+    view_.SetGameState(gameState_);
+    UpdateGamesCounter(gameState_);
+    ActionList actions = engine_.Analyse(gameState_);
+    if (EngineBusy()) {
+        timers_.SetTimer(TIMER_HINT_WAIT, ENGINE_POLL);
+    } else {
+        view_.SetMarks(actions);
+        NotifyWordList();
+    }
+}
+
+void Automation::OnPlayHint() {
+    if (!screen_.IsGameLocated() || shared_.autoPlay || !stepReady_) return;
+    shared_.playHintStartTick = Now();
+    shared_.playHintMode = true;
+    OnAutoPlay();
+}
+
+void Automation::OnWordSelected() {
+    // A running search refills the list and selects afresh; its selection is handled then.
+    if (EngineBusy()) {
+        shared_.selectionRefreshPending = true;
+        return;
+    }
+    const int selection = shared_.wordList.Selection();
+    if (selection < 0) return;
+    shared_.currentWord = shared_.selectedWord = shared_.wordList.Text(selection);
+    // The game shows "qu" on one tile.
+    std::string& word = shared_.currentWord;
+    for (size_t at = word.find("qu"); at != std::string::npos; at = word.find("qu", at + 1))
+        word.erase(at + 1, 1);
+    // Every start cell is tried: the path kept is the last one traced.
+    for (int cell = 0; cell < BOARD_CELLS; ++cell) screen_.TraceWord(word, cell);
+}
+
+void Automation::OnWordDoubleClick() {
+    if (EngineBusy()) return;
+    const int selection = shared_.wordList.Selection();
+    if (selection < 0) return;
+    shared_.currentWord = shared_.selectedWord = shared_.wordList.Text(selection);
+    OnPlayHint();
+}
+
+void Automation::OnMinimise() {
+    if (settings_.MinimizeToTray) timers_.SetTimer(TIMER_TRAY, TRAY_DELAY);
+}
+
+// ---- auto-play
+
+void Automation::OnAutoPlayTimer() {
+    timers_.KillTimer(TIMER_AUTOPLAY);
+    if (stepReady_) AutoPlayStep();
+    if (!screen_.HasGameWindow()) StopAutoPlay();
+    CheckMouseHold();
+    if (shared_.autoPlay) RearmAutoPlay();
+}
+
+void Automation::AutoPlayStep() {
+    gameState_ = screen_.ReadGameState();
+    UpdateGamesCounter(gameState_);
+    view_.SetGameState(gameState_);
+    NotifyWordList();
+    if (!settings_.AlwaysPlayAgain && EndScreenShowing(gameState_)) {
+        StopAutoPlay();
+        return;
+    }
+    stepReady_ = false;
+    ActionList actions = engine_.Analyse(gameState_);
+    if (EngineBusy()) {
+        timers_.SetTimer(TIMER_PLAY_WAIT, ENGINE_POLL);
+        return;
+    }
+    stepReady_ = screen_.PlayActions(actions);
+    NotifyWordList();
+    StopPlayHintIfDone(actions);
+}
+
+void Automation::StopPlayHintIfDone(const ActionList& actions) {
+    if (shared_.playHintMode &&
+        (!actions.empty() || Now() - shared_.playHintStartTick >= PLAY_HINT_GIVE_UP_MS))
+        StopAutoPlay();
+}
+
+void Automation::RearmAutoPlay() {
+    timers_.SetTimer(TIMER_AUTOPLAY, static_cast<uint32_t>(settings_.PlaySpeed) * PLAY_SPEED_UNIT);
+}
+
+// Holding the mouse button still for three seconds, anywhere but on AutoPlay, stops it.
+void Automation::CheckMouseHold() {
+    const uint32_t now = Now();
+    if (!holdWatchStarted_) {
+        holdWatchStarted_ = true;
+        holdWatchTick_ = now;
+    }
+    if (!shared_.autoPlay || !IsPrimaryButtonDown()) {
+        holdWatchTick_ = now;
+        return;
+    }
+    Point cursor = desktop_.CursorPos();
+    if (PointDistance(cursor.x, cursor.y, holdWatchPos_.x, holdWatchPos_.y) > HOLD_STILL_RADIUS) {
+        holdWatchPos_ = cursor;
+        holdWatchTick_ = now;
+    }
+    if (now - holdWatchTick_ >= HOLD_STOP_MS && !view_.IsOverAutoPlayButton(cursor)) StopAutoPlay();
+}
+
+// ---- engine waits
+
+bool Automation::SearchFoundWords() const {
+    SearchResult result = engine_.State().searchResult;
+    return result.first >= 0 && result.second >= 0;
+}
+
+void Automation::OnHintWaitTimer() {
+    if (EngineBusy()) return;
+    timers_.KillTimer(TIMER_HINT_WAIT);
+    NotifyWordList();
+    gameState_ = screen_.ReadGameState();
+    if (SearchFoundWords()) {
+        view_.SetGameState(gameState_);
+        view_.SetMarks({PLAY_SELECTED_WORD});
+    }
+}
+
+void Automation::OnPlayWaitTimer() {
+    if (EngineBusy()) return;
+    timers_.KillTimer(TIMER_PLAY_WAIT);
+    NotifyWordList();
+    gameState_ = screen_.ReadGameState();
+    if (SearchFoundWords()) {
+        const ActionList playWord{PLAY_SELECTED_WORD};
+        if (shared_.autoPlay) {
+            screen_.PlayActions(playWord);
+            NotifyWordList();
+        }
+        StopPlayHintIfDone(playWord);
+    }
+    stepReady_ = true;
+    if (shared_.autoPlay) RearmAutoPlay();
+}
+
+// ---- the other timers
+
+void Automation::OnPlayTimeTimer() {
+    timers_.KillTimer(TIMER_PLAYTIME);
+    // In memory only: the running game is finished and its end screen stops auto-play.
+    settings_.AlwaysPlayAgain = false;
+}
+
+void Automation::OnClockTimer() {
+    if (clockEnabled_) view_.SetPaneText(ELAPSED_PANE, ElapsedText(Now() - playStartTick_), true);
+}
+
+void Automation::OnClockStartTimer() {
+    timers_.KillTimer(TIMER_CLOCK_START);
+    clockEnabled_ = true;
+}
+
+void Automation::OnForegroundTimer() {
+    timers_.KillTimer(TIMER_FOREGROUND);
+    if (screen_.IsGameInForeground() || IsPrimaryButtonDown()) {
+        timers_.SetTimer(TIMER_FOREGROUND, FOREGROUND_PERIOD);
+    } else if (!foregroundWait_) {
+        // The user may have switched away on purpose: one grace before taking the game back.
+        foregroundWait_ = true;
+        timers_.SetTimer(TIMER_FOREGROUND, FOREGROUND_GRACE);
+    } else {
+        screen_.BringGameToFront();
+        foregroundWait_ = false;
+        timers_.SetTimer(TIMER_FOREGROUND, FOREGROUND_PERIOD);
+    }
+}
+
+void Automation::OnTrayTimer() {
+    timers_.KillTimer(TIMER_TRAY);
+    view_.HideToTray();
+}
+
+// Pause, or Escape held for a second, stops auto-play whichever window has the focus. The
+// key state is only read, so no key is taken away from other programs.
+void Automation::OnKeyStopTimer() {
+    timers_.KillTimer(TIMER_KEY_STOP);
+    if (!shared_.autoPlay) return;
+    const uint32_t now = Now();
+    const bool escape = desktop_.IsAsyncKeyDown(VK_ESCAPE);
+    if (escape && !escapeHeld_) escapeDownTick_ = now;
+    escapeHeld_ = escape;
+    if (desktop_.IsAsyncKeyDown(VK_PAUSE) || (escape && now - escapeDownTick_ >= ESCAPE_HOLD_MS)) {
+        StopAutoPlay();
+        return;
+    }
+    timers_.SetTimer(TIMER_KEY_STOP, KEY_STOP_PERIOD);
+}
+
+// ---- what the window shows
+
+void Automation::SetStatus(const std::string& text) { view_.SetPaneText(STATUS_PANE, text, true); }
+
+void Automation::NotifyWordList() {
+    if (EngineBusy()) return;
+    const uint64_t revision = shared_.wordList.Revision();
+    if (notifiedOnce_ && revision == notifiedRevision_) return;
+    notifiedOnce_ = true;
+    notifiedRevision_ = revision;
+    view_.WordListChanged();
+}
 
 }  // namespace pz

@@ -59,7 +59,8 @@ public:
 
 class Automation {
 public:
-    // Everything handed in must outlive the automation.
+    // Everything handed in must outlive the automation. desktop is the active desktop (the
+    // cursor moves and the mouse-button test go through ActiveDesktop()).
     Automation(Desktop& desktop, AppSettings& settings, SharedValues& shared, GameScreen& screen,
                Engine& engine, TimerHost& timers, MainView& view);
 
@@ -80,8 +81,39 @@ public:
     int GamesPlayed() const { return gamesPlayed_; }
     bool StepReady() const { return stepReady_; }
     const std::string& GameState() const { return gameState_; }
+    bool ClockEnabled() const { return clockEnabled_; }
+
+    // Counts a game at an end screen seen after the running game was in front.
+    void UpdateGamesCounter(const std::string& state);
 
 private:
+    void OnMonitorTimer();
+    void MonitorStep();
+    void OnAutoPlayTimer();
+    void AutoPlayStep();
+    void CheckMouseHold();
+    void OnHintWaitTimer();
+    void OnPlayWaitTimer();
+    void OnPlayTimeTimer();
+    void OnClockTimer();
+    void OnClockStartTimer();
+    void OnForegroundTimer();
+    void OnTrayTimer();
+    void OnKeyStopTimer();
+
+    void StartPlayTimeLimit();
+    // Switches auto-play off when it is on (a nested handler may have done so already).
+    void StopAutoPlay();
+    // The Play Hint run ends after a step with something to do, or gives up after 3 s.
+    void StopPlayHintIfDone(const ActionList& actions);
+    void RearmAutoPlay();
+    void SetStatus(const std::string& text);
+    // Tells the window when the shared word list changed, never while the worker owns it.
+    void NotifyWordList();
+    bool EngineBusy() const { return engine_.State().engineBusy; }
+    bool SearchFoundWords() const;
+    uint32_t Now() { return desktop_.TickCount(); }
+
     Desktop& desktop_;
     AppSettings& settings_;
     SharedValues& shared_;
@@ -96,6 +128,14 @@ private:
     std::string gameState_ = BlankGameState;
     int gamesPlayed_ = 0;
     bool gameRunningSeen_ = false;
+    Point holdWatchPos_;
+    uint32_t holdWatchTick_ = 0;
+    bool holdWatchStarted_ = false;  // the tick is taken at first use
+    bool foregroundWait_ = false;    // the 3-second grace has been used
+    bool escapeHeld_ = false;
+    uint32_t escapeDownTick_ = 0;
+    uint64_t notifiedRevision_ = 0;
+    bool notifiedOnce_ = false;
 };
 
 }  // namespace pz

@@ -26,6 +26,8 @@ enum VirtualKey : uint16_t {
     VK_RBUTTON = 0x02,
     VK_MBUTTON = 0x04,
     VK_CONTROL = 0x11,
+    VK_PAUSE = 0x13,
+    VK_ESCAPE = 0x1B,
     VK_KEY_0 = 0x30,
 };
 

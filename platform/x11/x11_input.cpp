@@ -21,7 +21,8 @@ KeySym KeySymOf(uint16_t vk) {
     case 0x10: return XK_Shift_L;   // VK_SHIFT
     case 0x12: return XK_Alt_L;     // VK_MENU
     case 0x0D: return XK_Return;    // VK_RETURN
-    case 0x1B: return XK_Escape;    // VK_ESCAPE
+    case VK_PAUSE: return XK_Pause;
+    case VK_ESCAPE: return XK_Escape;
     case 0xBB: return XK_plus;      // VK_OEM_PLUS
     case 0xBD: return XK_minus;     // VK_OEM_MINUS
     default: return NoSymbol;

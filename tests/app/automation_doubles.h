@@ -1,0 +1,197 @@
+#pragma once
+// The window around the automation, as tests see it: timers kept in a table and fired by
+// hand, a view that records what it was told, a game screen that reads what the test wrote,
+// and one fixture that wires them to a real word engine on a fake desktop.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/automation.h"
+#include "platform/fake/fake_desktop.h"
+#include "settings/temp_dir.h"
+#include "tests/screen/game_world.h"
+
+namespace pz::test {
+
+struct TimerCall {
+    enum Kind { Set, Kill } kind;
+    int id;
+    uint32_t ms;
+    bool operator==(const TimerCall&) const = default;
+};
+
+class RecordingTimers : public TimerHost {
+public:
+    void SetTimer(int id, uint32_t ms) override {
+        armed[id] = ms;
+        log.push_back({TimerCall::Set, id, ms});
+    }
+    void KillTimer(int id) override {
+        armed.erase(id);
+        log.push_back({TimerCall::Kill, id, 0});
+    }
+    bool Armed(int id) const { return armed.count(id) != 0; }
+    // The period of an armed timer, 0 when it is not armed.
+    uint32_t Period(int id) const {
+        auto it = armed.find(id);
+        return it == armed.end() ? 0 : it->second;
+    }
+
+    std::map<int, uint32_t> armed;
+    std::vector<TimerCall> log;
+};
+
+class RecordingView : public MainView {
+public:
+    bool SetPaneText(int index, const std::string& text, bool) override {
+        if (index < 0 || index >= static_cast<int>(panes.size())) return false;
+        panes[index] = text;
+        ++paneWrites;
+        return true;
+    }
+    void SetGameState(const std::string& state) override { gameStates.push_back(state); }
+    void SetMarks(const ActionList& actions) override { marks.push_back(actions); }
+    void ShowAutoPlayState(bool on) override { autoPlayFaces.push_back(on); }
+    void WordListChanged() override {
+        ++listChanges;
+        if (onWordListChanged) onWordListChanged();
+    }
+    void HideToTray() override { ++hiddenToTray; }
+    bool IsOverAutoPlayButton(Point p) override {
+        const Rect& b = autoPlayButton;
+        return p.x >= b.left && p.x < b.right && p.y >= b.top && p.y < b.bottom;
+    }
+    bool BugReportOpen() override { return bugReportOpen; }
+
+    std::array<std::string, 5> panes;
+    int paneWrites = 0;
+    std::vector<std::string> gameStates;
+    std::vector<ActionList> marks;
+    std::vector<bool> autoPlayFaces;
+    int listChanges = 0;
+    std::function<void()> onWordListChanged;
+    int hiddenToTray = 0;
+    Rect autoPlayButton{600, 600, 708, 631};
+    bool bugReportOpen = false;
+};
+
+// A game screen that shows what the test scripted and records what it was asked to do.
+class ScriptedScreen : public GameScreen {
+public:
+    ScriptedScreen(Desktop& desktop, const AppSettings& settings, SharedValues& shared,
+                   const EngineState& engine)
+        : GameScreen(desktop, settings, shared, engine), shared_(shared) {}
+
+    bool LocateGame() override {
+        ++locateCalls;
+        located = locatable;
+        return located;
+    }
+    bool IsGameLocated() const override { return located; }
+    bool HasGameWindow() const override { return located || window; }
+    bool IsGameInForeground() override { return located && foreground; }
+    void BringGameToFront() override {
+        ++broughtToFront;
+        foreground = true;
+    }
+    bool ZoomResetPending() const override { return zoomPending; }
+
+    std::string ReadGameState() override {
+        ++reads;
+        shared_.currentBoard = board;
+        shared_.waitingForLetters = waitingForLetters;
+        return state;
+    }
+    int TraceWord(std::string_view word, int cell) override {
+        traced.emplace_back(word, cell);
+        if (!traceableFrom.count(cell)) return 0;
+        shared_.tracedPath = {cell, cell + 1};
+        return 2;
+    }
+    bool PlayActions(const ActionList& actions) override {
+        played.push_back(actions);
+        if (duringPlay) duringPlay();
+        return true;
+    }
+
+    // ---- the scene
+    bool located = true;     // the game window and the game area are known
+    bool locatable = true;   // LocateGame finds them
+    bool window = true;      // a game window is known even when the area is not
+    bool foreground = true;
+    bool zoomPending = false;
+    std::string state = BlankGameState;
+    std::string board = "cat" + std::string(53, 'x');
+    bool waitingForLetters = false;
+    std::set<int> traceableFrom;
+    // Runs inside PlayActions, where the move player's waits dispatch window events.
+    std::function<void()> duringPlay;
+
+    // ---- what happened
+    int locateCalls = 0;
+    int reads = 0;
+    int broughtToFront = 0;
+    std::vector<std::pair<std::string, int>> traced;
+    std::vector<ActionList> played;
+
+private:
+    SharedValues& shared_;
+};
+
+constexpr int END_SCREEN = 11;
+
+class AutomationTest : public ::testing::Test {
+protected:
+    AutomationTest() {
+        SetActiveDesktop(&desktop);
+        settings.Dictionary = dir.Write("words.dat", "cat\r\ntac\r\n");
+        desktop.SetTickCount(100000);
+        desktop.SetCursor({400, 400});
+    }
+    ~AutomationTest() override {
+        engine.WaitIdle();
+        SetActiveDesktop(nullptr);
+    }
+
+    // A timer fires only while it is armed, as a window timer does.
+    void Fire(int id) {
+        ASSERT_TRUE(timers.Armed(id)) << "timer " << id << " is not armed";
+        automation.OnTimer(id);
+    }
+    void Advance(uint32_t ms) { desktop.SetTickCount(desktop.TickCount() + ms); }
+
+    // The dictionary loaded and the scripted board searched, as after a few ticks.
+    void PrimeEngine() {
+        shared.currentBoard = screen.board;
+        engine.Analyse(BlankGameState);
+        engine.WaitIdle();
+        engine.Analyse(BlankGameState);
+        engine.WaitIdle();
+    }
+    // Stands in for the worker thread: the automation only polls these flags, and a test
+    // that sets them decides exactly when the engine is busy.
+    EngineState& Worker() { return const_cast<EngineState&>(engine.State()); }
+
+    // Auto-play on with a located game, the cursor away from the AutoPlay button.
+    void StartAutoPlay() {
+        automation.OnAutoPlay();
+        ASSERT_TRUE(shared.autoPlay);
+    }
+
+    TempDir dir;
+    FakeDesktop desktop;
+    AppSettings settings;
+    SharedValues shared;
+    Engine engine{settings, shared, 7};
+    ScriptedScreen screen{desktop, settings, shared, engine.State()};
+    RecordingTimers timers;
+    RecordingView view;
+    Automation automation{desktop, settings, shared, screen, engine, timers, view};
+};
+
+}  // namespace pz::test
