@@ -159,16 +159,38 @@ TEST(PlinketOnX, HiddenInTheTrayAndRestored) {
         WindowOnX w("MinimizeToTray:=1\r\n");
         w.window->show();
         ASSERT_TRUE(WaitFor([&] { return w.Listed(); }, 5000));
-        w.window->HideToTray();
-        EXPECT_FALSE(w.window->isVisible());
+        w.window->showMinimized();
+        EXPECT_TRUE(WaitFor([&] { return !w.window->isVisible(); }, 3000));
         EXPECT_TRUE(w.window->TrayIcon().isVisible());
         w.window->Command(pz::ID_RESTORE)->trigger();
         EXPECT_TRUE(w.window->isVisible());
         EXPECT_FALSE(w.window->TrayIcon().isVisible());
         EXPECT_TRUE(WaitFor([&] { return w.Listed(); }, 5000));
     }
+    {
+        WindowOnX w("MinimizeToTray:=0\r\n");  // the tray is there but not wanted
+        w.window->show();
+        ASSERT_TRUE(WaitFor([&] { return w.Listed(); }, 5000));
+        w.window->showMinimized();
+        WaitFor([] { return false; }, 500);
+        EXPECT_TRUE(w.window->isVisible());
+        EXPECT_FALSE(w.window->TrayIcon().isVisible());
+    }
     kill(tray, SIGTERM);
     waitpid(tray, nullptr, 0);
+}
+
+TEST(PlinketOnX, WithoutATrayMinimisingJustMinimises) {
+    ASSERT_TRUE(Shared().app) << Shared().server.Error();
+    if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "a tray host runs on this display";
+    WindowOnX w("MinimizeToTray:=1\r\n");
+    w.window->show();
+    ASSERT_TRUE(WaitFor([&] { return w.Listed(); }, 5000));
+    w.window->showMinimized();
+    WaitFor([] { return false; }, 500);
+    EXPECT_TRUE(w.window->isVisible());
+    EXPECT_TRUE(w.window->isMinimized());
+    EXPECT_FALSE(w.window->TrayIcon().isVisible());
 }
 
 TEST(PlinketOnX, EndsWhenTheXServerGoesAway) {
