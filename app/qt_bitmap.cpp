@@ -14,4 +14,16 @@ QImage ToQImage(const Bitmap& bitmap) {
     return image;
 }
 
+Bitmap FromQImage(const QImage& image) {
+    if (image.isNull()) return {};
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    Bitmap bitmap(rgb.width(), rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uint32_t* out = bitmap.Row(y);
+        for (int x = 0; x < rgb.width(); ++x) out[x] = in[x] & 0x00FFFFFFu;
+    }
+    return bitmap;
+}
+
 }  // namespace pz

@@ -11,7 +11,7 @@
 #include "app/dialog_layout.h"
 #include "app/dictionary_editor.h"
 #include "app/editor_search.h"
-#include "tests/settings/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace pz {
 namespace {

@@ -13,7 +13,7 @@
 #include "imaging/imaging_state.h"
 #include "imaging/png_io.h"
 #include "platform/fake/fake_desktop.h"
-#include "tests/settings/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace pz {
 namespace {

@@ -2,6 +2,7 @@
 // search with the index and with the plain walk, on full 56-tile boards.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -29,19 +30,22 @@ long ResidentBytes() {
     return resident * 4096;
 }
 
-// Boards drawn with English letter frequencies, as the game deals them.
+// Boards drawn with English letter frequencies, as the game deals them, with exactly
+// `wilds` wild tiles on distinct cells.
 std::vector<std::string> MakeBoards(int wilds) {
     static const std::string weighted =
         "eeeeeeeeeeeetttttttttaaaaaaaaoooooooiiiiiiinnnnnnnsssssshhhhhhrrrrrrdddd"
         "lllluuucccmmmwwffggyyppbbvkjxqz";
     std::mt19937 rng(56);
     std::uniform_int_distribution<size_t> letter(0, weighted.size() - 1);
-    std::uniform_int_distribution<size_t> cell(0, BOARD_CELLS - 1);
+    std::array<int, BOARD_CELLS> cells;
+    for (int i = 0; i < BOARD_CELLS; ++i) cells[static_cast<size_t>(i)] = i;
     std::vector<std::string> boards;
     for (int b = 0; b < BOARDS; ++b) {
         std::string board;
         for (int i = 0; i < BOARD_CELLS; ++i) board += weighted[letter(rng)];
-        for (int w = 0; w < wilds; ++w) board[cell(rng)] = WILD_TILE;
+        std::shuffle(cells.begin(), cells.end(), rng);
+        for (int w = 0; w < wilds; ++w) board[static_cast<size_t>(cells[static_cast<size_t>(w)])] = WILD_TILE;
         boards.push_back(board);
     }
     return boards;
@@ -68,17 +72,25 @@ void RunSearches(benchmark::State& bench, int wilds, WordListBuilder build) {
     SearchInput input;
     std::minstd_rand random(1);
     ListContext list{shared, input.settings, random};
-    size_t next = 0, listed = 0;
+    size_t next = 0, listed = 0, steps = 0;
     for (auto _ : bench) {
         input.boardSnapshot = boards[next++ % boards.size()];
         benchmark::DoNotOptimize(SearchBoard(*dictionary, input, list, build));
         listed += static_cast<size_t>(shared.wordList.Count());
+        steps += dictionary->wordIndex.LastSearchSteps();
     }
-    bench.counters["words_listed"] = benchmark::Counter(static_cast<double>(listed) / bench.iterations());
+    const auto perSearch = [&](size_t total) { return static_cast<double>(total) / bench.iterations(); };
+    bench.counters["words_listed"] = benchmark::Counter(perSearch(listed));
+    // Index nodes the walk entered: the work, whatever the machine (0 for the plain walk).
+    if (build == BuildWordList) bench.counters["index_steps"] = benchmark::Counter(perSearch(steps));
 }
 
 void BM_SearchIndexed(benchmark::State& bench) { RunSearches(bench, 0, BuildWordList); }
 void BM_SearchIndexedWild(benchmark::State& bench) { RunSearches(bench, 1, BuildWordList); }
+// Many wild tiles, up to a whole board of them: about the time of a normal board.
+void BM_SearchIndexedManyWilds(benchmark::State& bench) {
+    RunSearches(bench, static_cast<int>(bench.range(0)), BuildWordList);
+}
 void BM_SearchLiteral(benchmark::State& bench) { RunSearches(bench, 0, test::BuildWordListLiteral); }
 
 // Memory is reported two ways: the heap bytes held by the buffer and the index (counted
@@ -104,6 +116,8 @@ void BM_LoadDictionary(benchmark::State& bench) {
 BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SearchIndexed)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SearchIndexedWild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SearchIndexedManyWilds)->Arg(12)->Arg(20)->Arg(BOARD_CELLS)->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SearchLiteral)->Unit(benchmark::kMillisecond)->Iterations(32)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/honeycomb.h"
+
 namespace pz::cli {
 
 namespace {
@@ -29,6 +31,13 @@ bool ParseRect(const std::string& text, Rect& out) {
     }
     out = Rect{values[0], values[1], values[2], values[3]};
     return out.right >= out.left && out.bottom >= out.top;
+}
+
+bool ValidBoard(const std::string& board) {
+    if (board.size() != static_cast<size_t>(BOARD_CELLS)) return false;
+    for (char c : board)
+        if (!((c >= 'a' && c <= 'z') || c == WILD_TILE || c == EMPTY_CELL)) return false;
+    return true;
 }
 
 }  // namespace pz::cli

@@ -29,5 +29,7 @@ void Fail(const char* message);
 
 // "L,T,R,B" with R >= L and B >= T.
 bool ParseRect(const std::string& text, Rect& out);
+// 56 cells of 'a' to 'z', '*' (wild) and '.' (empty).
+bool ValidBoard(const std::string& board);
 
 }  // namespace pz::cli

@@ -8,8 +8,8 @@
 
 #include "cli/commands.h"
 #include "engine/engine.h"
-#include "engine/honeycomb.h"
 #include "settings/app_settings.h"
+#include "settings/atomic_file.h"
 #include "settings/config.h"
 
 namespace pz::cli {
@@ -25,10 +25,16 @@ struct SolveOptions {
     bool autoPlay = false;
 };
 
-bool ValidBoard(const std::string& board) {
-    if (board.size() != static_cast<size_t>(BOARD_CELLS)) return false;
-    for (char c : board)
-        if (!((c >= 'a' && c <= 'z') || c == WILD_TILE || c == EMPTY_CELL)) return false;
+// A settings file that is missing gives the defaults; one that is there but cannot be
+// read (a folder, a FIFO, no permission) is an error rather than silent defaults.
+bool LoadSettingsFile(const std::string& path, AppSettings& out) {
+    std::string bytes, error;
+    std::error_code ignored;
+    if (!ReadWholeFile(path, bytes, &error) && std::filesystem::exists(path, ignored)) {
+        Fail(("cannot read the settings file " + path + ": " + error).c_str());
+        return false;
+    }
+    out = LoadSettings(CConfig(path));
     return true;
 }
 
@@ -42,7 +48,8 @@ void Solve(const SolveOptions& o) {
         Fail("the board must be 56 characters of a to z, '*' and '.'");
         return;
     }
-    AppSettings settings = o.settings.empty() ? AppSettings{} : LoadSettings(CConfig(o.settings));
+    AppSettings settings;
+    if (!o.settings.empty() && !LoadSettingsFile(o.settings, settings)) return;
     std::error_code error;
     settings.Dictionary = std::filesystem::absolute(o.dictionary, error).string();
     SharedValues shared;
@@ -55,7 +62,7 @@ void Solve(const SolveOptions& o) {
     engine.Analyse(nothingShowing);  // loads the word file
     engine.WaitIdle();
     if (!engine.State().dictionaryLoaded) {
-        Fail(("cannot read the word file " + o.dictionary).c_str());
+        Fail(("cannot read the word file " + o.dictionary + ": " + ReadableFile(settings.Dictionary).Error()).c_str());
         return;
     }
     engine.Analyse(nothingShowing);  // searches the board

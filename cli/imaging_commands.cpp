@@ -2,8 +2,8 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
-#include <climits>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "cli/commands.h"
@@ -46,14 +46,19 @@ bool LoadTemplate(const std::string& name, Bitmap& out) {
     return LoadImage(name, out);
 }
 
-// --mismatch not given: the exact search.
-constexpr int32_t NO_MISMATCH = INT32_MIN;
-
 struct FindTemplateArgs {
     std::string image, tmpl, area;
     int32_t tolerance = 0;
-    int32_t mismatch = NO_MISMATCH;
+    std::optional<int32_t> mismatch;  // not given: the exact search
 };
+
+// A rectangle no capture can hold is an error of its own, not a search that found nothing.
+bool RefuseUncapturable(const char* option, const Rect& rect) {
+    if (CapturePixels(rect) <= MAX_CAPTURE_PIXELS) return false;
+    Fail((std::string(option) + " is too large to capture (more than " + std::to_string(MAX_CAPTURE_PIXELS) +
+          " pixels)").c_str());
+    return true;
+}
 
 void RunFindTemplate(const FindTemplateArgs& args) {
     Bitmap image, tmpl;
@@ -61,17 +66,17 @@ void RunFindTemplate(const FindTemplateArgs& args) {
     Rect area{0, 0, image.Width() - 1, image.Height() - 1};
     if (!args.area.empty() && !ParseRect(args.area, area))
         return Fail("--area must be L,T,R,B with R >= L and B >= T");
+    if (RefuseUncapturable("--area", area)) return;
     if (args.tolerance < 0) return Fail("--tolerance must be 0 or more");
-    if (args.mismatch > 100 || (args.mismatch < 0 && args.mismatch != NO_MISMATCH))
+    if (args.mismatch && (*args.mismatch < 0 || *args.mismatch > 100))
         return Fail("--mismatch must be a percent from 0 to 100");
 
     ImagingState& state = Imaging();
     state.windowSnapshot = std::move(image);
     state.matchTolerance = args.tolerance;
     Point found;
-    const bool ok = args.mismatch == NO_MISMATCH
-                        ? FindTemplateBitmap(IMAGE_WINDOW, tmpl, found, area)
-                        : FindTemplateBitmapApprox(IMAGE_WINDOW, tmpl, found, area, args.mismatch);
+    const bool ok = !args.mismatch ? FindTemplateBitmap(IMAGE_WINDOW, tmpl, found, area)
+                                   : FindTemplateBitmapApprox(IMAGE_WINDOW, tmpl, found, area, *args.mismatch);
     state.matchTolerance = 0;
     if (ok) {
         std::printf("found %d %d\n", found.x, found.y);
@@ -91,6 +96,7 @@ void RunReadText(const ReadTextArgs& args) {
     if (!LoadImage(args.image, image)) return;
     Rect rect;
     if (!ParseRect(args.rect, rect)) return Fail("--rect must be L,T,R,B with R >= L and B >= T");
+    if (RefuseUncapturable("--rect", rect)) return;
     if (args.set != TEMPLATE_SET_BUZZ && args.set != TEMPLATE_SET_TILES) return Fail("--set must be 2004 or 2005");
     Imaging().windowSnapshot = std::move(image);
     TextRecog recog;

@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <filesystem>
 #include <limits>
-#include <memory>
 #include <new>
 
 #include "engine/code_page.h"
@@ -16,21 +16,25 @@ namespace pz {
 namespace {
 
 constexpr const char* DEFAULT_DICTIONARY = "dictionary.dat";
-constexpr size_t MIN_SAVED = 2;
-constexpr size_t MAX_SAVED = 10;
 constexpr size_t MIN_REMOVED = 3;
+constexpr const char* BACKUP_SUFFIX = ".bak";
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// The file's size, or false when it is no regular file the buffer can hold.
-bool FileSize(std::FILE* file, std::uint32_t& size) {
-    struct stat info {};
-    if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    if (info.st_size >= static_cast<off_t>(std::numeric_limits<std::uint32_t>::max())) return false;
-    size = static_cast<std::uint32_t>(info.st_size);
+// Before the first rewrite of a word file in this session its content is kept beside it as
+// "<name>.bak", with its permissions, so that no edit loses what the user had. False when
+// that copy cannot be made; the file must then not be rewritten.
+bool KeepPreviousOnce(EngineState& state, const std::string& path) {
+    auto& kept = state.backedUpFiles;
+    if (std::find(kept.begin(), kept.end(), path) != kept.end()) return true;
+    std::string previous;
+    std::error_code ignored;
+    if (!ReadWholeFile(path, previous)) {
+        if (std::filesystem::exists(path, ignored)) return false;  // there but unreadable
+    } else {
+        struct stat info {};
+        unsigned mode = ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+        if (!ReplaceFileAtomically(path + BACKUP_SUFFIX, previous, nullptr, mode)) return false;
+    }
+    kept.push_back(path);
     return true;
 }
 
@@ -41,18 +45,18 @@ std::string DictionaryFilePath(const std::string& configuredName) {
 }
 
 bool LoadDictionary(EngineState& state, const std::string& path) {
-    File file(std::fopen(path.c_str(), "rb"));
-    std::uint32_t size = 0;
-    if (!file || !FileSize(file.get(), size)) {
+    // A directory, FIFO or device is as good as missing, and is never waited on.
+    ReadableFile file(path);
+    if (!file.Ok() || file.Size() >= std::numeric_limits<std::uint32_t>::max()) {
         state.dictionaryMissing = true;
         return false;
     }
+    const auto size = static_cast<std::uint32_t>(file.Size());
     state.dictionaryMissing = false;
     UnloadDictionary(state);
     try {
         state.wordBuffer.assign(size_t{size} + 1, '\0');
-        size_t read = std::fread(state.wordBuffer.data(), 1, size, file.get());
-        (void)read;  // a short read leaves the rest NUL
+        file.Read(state.wordBuffer.data(), size);  // a short read leaves the rest NUL
         for (char& c : state.wordBuffer)
             if (!IsLetter(static_cast<unsigned char>(c))) c = '\0';
         state.wordBufferSize = size;
@@ -64,18 +68,25 @@ bool LoadDictionary(EngineState& state, const std::string& path) {
     return true;
 }
 
-bool SaveDictionary(const EngineState& state, const std::string& path, std::string_view extraWord) {
+bool SaveDictionary(EngineState& state, const std::string& path, std::string_view extraWord) {
+    // Every word the buffer holds, whatever its length and even at the very last byte, so a
+    // save never drops what the user's file had.
     std::string bytes;
-    ForEachWord(state.wordBuffer, state.wordBufferSize, [&](std::uint32_t, std::string_view word) {
-        if (word.size() < MIN_SAVED || word.size() > MAX_SAVED) return;
+    for (std::uint32_t pos = 0; pos < state.wordBufferSize;) {
+        std::string_view word(state.wordBuffer.data() + pos);
+        if (word.empty()) {
+            ++pos;
+            continue;
+        }
         bytes += word;
         bytes += "\r\n";
-    });
+        pos += static_cast<std::uint32_t>(word.size());
+    }
     if (!extraWord.empty()) {
         bytes += extraWord;
         bytes += "\r\n";
     }
-    return ReplaceFileAtomically(path, bytes);
+    return KeepPreviousOnce(state, path) && ReplaceFileAtomically(path, bytes);
 }
 
 bool RemoveWord(EngineState& state, std::string_view word) {

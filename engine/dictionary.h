@@ -17,9 +17,10 @@ std::string DictionaryFilePath(const std::string& configuredName);
 // cannot be opened; false also when memory runs out (dictionaryMissing then clear).
 bool LoadDictionary(EngineState& state, const std::string& path);
 
-// Rewrites the file from the buffer: words of 2 to 10 letters, then extraWord when not
-// empty, each followed by CR LF. The file is replaced whole or not at all.
-bool SaveDictionary(const EngineState& state, const std::string& path, std::string_view extraWord);
+// Rewrites the file from the buffer: every word it holds, then extraWord when not empty,
+// each followed by CR LF. The file is replaced whole or not at all. The first rewrite of a
+// file in a session first keeps the old file beside it as "<name>.bak".
+bool SaveDictionary(EngineState& state, const std::string& path, std::string_view extraWord);
 
 // Overwrites every copy of word (3 letters or more, exact case) with NUL bytes.
 bool RemoveWord(EngineState& state, std::string_view word);

@@ -31,6 +31,8 @@ std::string Engine::DictionaryFilePath() const { return pz::DictionaryFilePath(s
 // The operations on the buffer wait for a running worker, which may be reading it.
 bool Engine::SaveDictionary(std::string_view extraWord) {
     WaitIdle();
+    // An unloaded buffer is not the file's content: writing it would empty the user's file.
+    if (!state_.dictionaryLoaded) return false;
     return pz::SaveDictionary(state_, DictionaryFilePath(), extraWord);
 }
 

@@ -28,6 +28,7 @@ public:
     ActionList Analyse(std::string_view gameState);
 
     std::string DictionaryFilePath() const;
+    // False, leaving the file alone, while no dictionary is loaded.
     bool SaveDictionary(std::string_view extraWord);
     bool RemoveWord(std::string_view word);
     void UnloadDictionary();

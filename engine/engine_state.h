@@ -53,6 +53,8 @@ struct EngineState {
     std::string previousBuzz;
     int letterCount = 0;
     SearchInput search;  // the running or last search
+    // Word files whose previous content this session has kept as "<name>.bak".
+    std::vector<std::string> backedUpFiles;
 };
 
 }  // namespace pz

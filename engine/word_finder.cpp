@@ -17,8 +17,12 @@ constexpr size_t MIN_BUZZ_WORD = 3;
 
 bool RandomOrderActive(const AppSettings& s) { return s.RandList && !s.AlphaList && !s.LenList; }
 
-WordIndex::Filter IndexFilter(const WordFilters& filters) {
+WordIndex::Filter IndexFilter(const EngineState& state, const WordFilters& filters) {
     WordIndex::Filter f;
+    f.words = state.wordBuffer.data();
+    f.minWord = filters.minLength;
+    f.maxWord = filters.maxLength;
+    f.limit = MAX_LISTED;
     f.maxLength = static_cast<int>(filters.maxLength);
     f.wildAllowed = !filters.wild.goalplay || filters.wild.bonusRound;
     if (filters.buzzFilter) f.banned = filters.buzzLetters;
@@ -30,7 +34,7 @@ WordIndex::Filter IndexFilter(const WordFilters& filters) {
 std::vector<std::uint32_t> PlayableWords(const EngineState& state, std::string_view board,
                                          const WordFilters& filters) {
     std::vector<std::uint32_t> positions;
-    WordIndex::Filter indexFilter = IndexFilter(filters);
+    WordIndex::Filter indexFilter = IndexFilter(state, filters);
     state.wordIndex.Search(board, indexFilter, positions);
     // With wilds saved, a wild tile still serves the buzz word spelled as a dictionary word.
     std::string_view buzz = filters.wild.buzz;

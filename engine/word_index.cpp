@@ -59,6 +59,7 @@ void WordIndex::Clear() {
     positions_ = {};
     found_ = {};
     foundNodes_ = {};
+    unfound_ = {};
 }
 
 void WordIndex::Build(const std::vector<char>& buffer, std::uint32_t bufferSize) {
@@ -74,7 +75,14 @@ void WordIndex::Build(const std::vector<char>& buffer, std::uint32_t bufferSize)
     });
     std::sort(keys.begin(), keys.end());
     BuildNodes(keys);
+    for (size_t i = nodes_.size(); i-- > 1;) {
+        Node& n = nodes_[i];
+        if (n.posCount) n.minPos = std::min(n.minPos, positions_[n.firstPos]);  // ascending
+        nodes_[n.parent].minPos = std::min(nodes_[n.parent].minPos, n.minPos);
+    }
     found_.assign(nodes_.size(), 0);
+    unfound_.assign(nodes_.size(), 0);
+    CountTargets(Filter{});
 }
 
 // Breadth first, so that the children of every node are contiguous.
@@ -104,6 +112,8 @@ void WordIndex::BuildNodes(const std::vector<Key>& keys) {
             while (q < range.end && ByteAt(keys[q], range.depth) == letter) ++q;
             Node child;
             child.letter = letter;
+            child.parent = static_cast<std::uint32_t>(i);
+            child.depth = static_cast<std::uint8_t>(range.depth + 1);
             nodes_.push_back(child);
             ranges.push_back({p, q, range.depth + 1});
             ++nodes_[i].childCount;
@@ -124,7 +134,109 @@ int WordIndex::Child(const Node& node, unsigned char letter) const {
     return -1;
 }
 
-// One board search: depth first over cells and trie nodes together, no allocation.
+bool WordIndex::IsTarget(const Node& node, const Filter& filter) const {
+    return node.posCount > 0 && node.depth <= filter.maxLength;
+}
+
+// Children follow their parent in the node array, so one backward pass sums every branch.
+void WordIndex::CountTargets(const Filter& filter) const {
+    for (size_t i = 0; i < nodes_.size(); ++i) unfound_[i] = IsTarget(nodes_[i], filter);
+    for (size_t i = nodes_.size(); i-- > 1;) {
+        const Node& n = nodes_[i];
+        if (filter.banned[n.letter]) unfound_[i] = 0;  // never entered
+        unfound_[n.parent] += unfound_[i];
+    }
+}
+
+// A branch is worth entering while it holds unfound words that could still be among the
+// earliest `limit`. One whose words all come too late is settled for the rest of the
+// search, so its ancestors can close as well.
+bool WordIndex::Open(std::uint32_t node) const {
+    if (unfound_[node] == 0) return false;
+    if (best_.size() < limit_ || nodes_[node].minPos < best_.front()) return true;
+    Settle(node, unfound_[node]);
+    return false;
+}
+
+void WordIndex::Keep(const Node& node, const Filter& filter) const {
+    for (std::uint32_t i = node.firstPos; i < node.firstPos + node.posCount; ++i) {
+        const std::uint32_t pos = positions_[i];
+        if (filter.words) {
+            const size_t length = std::string_view(filter.words + pos).size();
+            if (length < filter.minWord || length > filter.maxWord) continue;
+        }
+        if (best_.size() < limit_) {
+            best_.push_back(pos);
+            std::push_heap(best_.begin(), best_.end());
+        } else if (pos < best_.front()) {
+            std::pop_heap(best_.begin(), best_.end());
+            best_.back() = pos;
+            std::push_heap(best_.begin(), best_.end());
+        } else {
+            return;  // the node's later words come later still
+        }
+    }
+}
+
+void WordIndex::Settle(std::uint32_t node, std::uint32_t count) const {
+    settled_.emplace_back(node, count);
+    for (;;) {
+        unfound_[node] -= count;
+        if (node == 0) return;
+        node = nodes_[node].parent;
+    }
+}
+
+void WordIndex::Unsettle(std::uint32_t node, std::uint32_t count) const {
+    for (;;) {
+        unfound_[node] += count;
+        if (node == 0) return;
+        node = nodes_[node].parent;
+    }
+}
+
+namespace {
+
+bool IsDefaultFilter(const WordIndex::Filter& f) {
+    const WordIndex::Filter plain;
+    return f.maxLength >= plain.maxLength && f.banned == plain.banned;
+}
+
+// The most cells a path can use on this board, up to limit. Words longer than that are
+// never found, and counting them as unfound would keep their branches open.
+struct PathReach {
+    std::string_view board;
+    const WordIndex::Filter& filter;
+    int limit;
+
+    bool Usable(int cell) const {
+        unsigned char b = static_cast<unsigned char>(board[static_cast<size_t>(cell)]);
+        if (b == WILD_TILE) return filter.wildAllowed;
+        return b != EMPTY_CELL && !filter.banned[b];
+    }
+    int From(int cell, std::uint64_t used, int length) const {
+        if (length >= limit) return length;
+        int best = length;
+        const CellNeighbours& next = Neighbours(cell);
+        for (int i = 0; i < next.count && best < limit; ++i) {
+            int to = next.cells[static_cast<size_t>(i)];
+            if (!(used & (std::uint64_t{1} << to)) && Usable(to))
+                best = std::max(best, From(to, used | (std::uint64_t{1} << to), length + 1));
+        }
+        return best;
+    }
+    int Longest() const {
+        int best = 0;
+        for (int cell = 0; cell < BOARD_CELLS && best < limit; ++cell)
+            if (Usable(cell)) best = std::max(best, From(cell, std::uint64_t{1} << cell, 1));
+        return best;
+    }
+};
+
+}  // namespace
+
+// One board search: depth first over cells and trie nodes together, no allocation. A
+// branch without unfound words is never entered.
 struct WordIndex::Walk {
     const WordIndex& index;
     std::string_view board;
@@ -132,15 +244,19 @@ struct WordIndex::Walk {
 
     void Enter(std::uint32_t node, int cell, std::uint64_t used, int length) const {
         const Node& n = index.nodes_[node];
-        if (n.posCount && !index.found_[node]) {
+        ++index.steps_;
+        if (!index.found_[node] && index.IsTarget(n, filter)) {
             index.found_[node] = 1;
             index.foundNodes_.push_back(node);
+            index.Settle(node, 1);
+            index.Keep(n, filter);
         }
-        if (length >= filter.maxLength || n.childCount == 0) return;
+        if (length >= filter.maxLength || !index.Open(node)) return;
         const CellNeighbours& next = Neighbours(cell);
         for (int i = 0; i < next.count; ++i) {
             int to = next.cells[static_cast<size_t>(i)];
             if (!(used & (std::uint64_t{1} << to))) Step(n, to, used, length);
+            if (!index.Open(node)) return;
         }
     }
 
@@ -150,27 +266,34 @@ struct WordIndex::Walk {
         used |= std::uint64_t{1} << cell;
         if (b == WILD_TILE && filter.wildAllowed) {
             for (std::uint32_t c = from.firstChild; c < from.firstChild + from.childCount; ++c)
-                if (!filter.banned[index.nodes_[c].letter]) Enter(c, cell, used, length + 1);
+                if (index.Open(c)) Enter(c, cell, used, length + 1);
             return;
         }
-        if (filter.banned[b]) return;
         int child = index.Child(from, b);
-        if (child >= 0) Enter(static_cast<std::uint32_t>(child), cell, used, length + 1);
+        if (child >= 0 && index.Open(static_cast<std::uint32_t>(child)))
+            Enter(static_cast<std::uint32_t>(child), cell, used, length + 1);
     }
 };
 
 void WordIndex::Search(std::string_view board, const Filter& filter,
                        std::vector<std::uint32_t>& positions) const {
-    if (nodes_.empty() || board.size() < static_cast<size_t>(BOARD_CELLS)) return;
-    Walk walk{*this, board, filter};
-    for (int cell = 0; cell < BOARD_CELLS; ++cell) walk.Step(nodes_[0], cell, 0, 0);
-    for (std::uint32_t node : foundNodes_) {
-        const Node& n = nodes_[node];
-        positions.insert(positions.end(), positions_.begin() + n.firstPos,
-                         positions_.begin() + n.firstPos + n.posCount);
-        found_[node] = 0;
-    }
+    steps_ = 0;
+    if (nodes_.empty() || board.size() < static_cast<size_t>(BOARD_CELLS) || filter.limit == 0) return;
+    Filter bounded = filter;
+    bounded.maxLength = PathReach{board, filter, std::min(filter.maxLength, static_cast<int>(MAX_INDEXED))}.Longest();
+    const bool plain = IsDefaultFilter(bounded);
+    if (!plain) CountTargets(bounded);
+    limit_ = filter.limit;
+    Walk walk{*this, board, bounded};
+    for (int cell = 0; cell < BOARD_CELLS && Open(0); ++cell) walk.Step(nodes_[0], cell, 0, 0);
+    positions.insert(positions.end(), best_.begin(), best_.end());
+    best_.clear();
+    for (std::uint32_t node : foundNodes_) found_[node] = 0;
     foundNodes_.clear();
+    if (plain)
+        for (auto [node, count] : settled_) Unsettle(node, count);
+    settled_.clear();
+    if (!plain) CountTargets(Filter{});
 }
 
 void WordIndex::Lookup(std::string_view candidate, std::vector<std::uint32_t>& positions) const {
@@ -187,7 +310,7 @@ void WordIndex::Lookup(std::string_view candidate, std::vector<std::uint32_t>& p
 
 size_t WordIndex::MemoryBytes() const {
     return nodes_.capacity() * sizeof(Node) + positions_.capacity() * sizeof(std::uint32_t) +
-           found_.capacity() + foundNodes_.capacity() * sizeof(std::uint32_t);
+           found_.capacity() + (foundNodes_.capacity() + unfound_.capacity()) * sizeof(std::uint32_t);
 }
 
 }  // namespace pz

@@ -25,13 +25,14 @@ bool CaptureScreenArea(const Rect& rect, Bitmap& out) {
 bool CropBitmap(const Bitmap& source, const Rect& rect, Bitmap& out) {
     out = CaptureCanvas(rect);
     if (out.IsNull()) return true;
-    const int32_t x0 = std::max(rect.left, 0);
-    const int32_t x1 = std::min(rect.right + 1, source.Width());
-    const int32_t y0 = std::max(rect.top, 0);
-    const int32_t y1 = std::min(rect.bottom + 1, source.Height());
+    // In 64 bits: a rectangle at the end of the int range must not wrap.
+    const int64_t x0 = std::max<int64_t>(rect.left, 0);
+    const int64_t x1 = std::min<int64_t>(int64_t(rect.right) + 1, source.Width());
+    const int64_t y0 = std::max<int64_t>(rect.top, 0);
+    const int64_t y1 = std::min<int64_t>(int64_t(rect.bottom) + 1, source.Height());
     if (x0 >= x1 || y0 >= y1) return true;
-    for (int32_t y = y0; y < y1; ++y) {
-        std::memcpy(out.Row(y - rect.top) + (x0 - rect.left), source.Row(y) + x0,
+    for (int64_t y = y0; y < y1; ++y) {
+        std::memcpy(out.Row(int32_t(y - rect.top)) + (x0 - rect.left), source.Row(int32_t(y)) + x0,
                     std::size_t(x1 - x0) * sizeof(uint32_t));
     }
     return true;

@@ -2,13 +2,17 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "settings/atomic_file.h"
 
 namespace pz {
 
 namespace {
+
+// No picture we accept comes near this compressed; a larger file is refused unread.
+constexpr std::uint64_t MAX_PNG_FILE_BYTES = std::uint64_t{1} << 30;
 
 void SetError(std::string* error, const std::string& message) {
     if (error) *error = message;
@@ -38,16 +42,11 @@ Bitmap FinishRead(png_image& image, std::string* error) {
 
 }  // namespace
 
+// Through the one file reader, which refuses directories and never waits on a FIFO.
 Bitmap ReadPng(const std::string& path, std::string* error) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        SetError(error, image.message);
-        png_image_free(&image);
-        return Bitmap();
-    }
-    return FinishRead(image, error);
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, error, MAX_PNG_FILE_BYTES)) return Bitmap();
+    return ReadPngMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), error);
 }
 
 Bitmap ReadPngMemory(const uint8_t* data, std::size_t size, std::string* error) {
@@ -83,18 +82,21 @@ bool WritePng(const std::string& path, const Bitmap& bitmap, std::string* error)
     image.width = uint32_t(bitmap.Width());
     image.height = uint32_t(bitmap.Height());
     image.format = PNG_FORMAT_RGB;
-    const std::string temporary = path + ".tmp";
-    if (!png_image_write_to_file(&image, temporary.c_str(), 0, rgb.data(), 0, nullptr)) {
+    // Encoded in memory, then written by the one writer of replaced files.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr)) {
         SetError(error, image.message);
-        std::remove(temporary.c_str());
+        png_image_free(&image);
         return false;
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        SetError(error, "cannot replace " + path);
-        std::remove(temporary.c_str());
+    std::string encoded(size, '\0');
+    if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), 0, nullptr)) {
+        SetError(error, image.message);
+        png_image_free(&image);
         return false;
     }
-    return true;
+    encoded.resize(size);
+    return ReplaceFileAtomically(path, encoded, error);
 }
 
 }  // namespace pz

@@ -14,7 +14,8 @@ constexpr int32_t MAX_PNG_SIDE = 16384;
 
 Bitmap ReadPng(const std::string& path, std::string* error = nullptr);
 Bitmap ReadPngMemory(const uint8_t* data, std::size_t size, std::string* error = nullptr);
-// Writes through a temporary file beside the target, so a failed write leaves any old file.
+// Replaces the file as every replaced file is: a temporary file of its own beside the
+// target, renamed over it; a link is followed and the target's permissions kept.
 bool WritePng(const std::string& path, const Bitmap& bitmap, std::string* error = nullptr);
 
 }  // namespace pz

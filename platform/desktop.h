@@ -86,8 +86,15 @@ private:
     std::function<void()> pumpHook_;
 };
 
+// Captures of more pixels are refused: no screen comes near, so it is a mistyped coordinate.
+constexpr int64_t MAX_CAPTURE_PIXELS = int64_t(1) << 28;
+// The pixels of a capture of rect (right column and bottom row included), worked out in 64
+// bits so that no rectangle overflows: 0 for an empty one, more than MAX_CAPTURE_PIXELS for
+// one too large to capture.
+int64_t CapturePixels(const Rect& rect);
+
 // The black bitmap a capture of rect fills: width + 1 by height + 1. The null bitmap for an
-// empty rectangle or one no screen comes near (a mistyped coordinate), rather than gigabytes.
+// empty rectangle or one too large to capture, rather than gigabytes.
 Bitmap CaptureCanvas(const Rect& rect);
 
 // The desktop the process works on. The application sets it once at start-up; tests set a

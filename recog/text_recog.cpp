@@ -19,7 +19,8 @@ bool ColumnHasInk(const Bitmap& picture, int32_t x, uint32_t ink) {
 
 // Columns of the picture that belong to rect; a smaller picture ends the walk earlier.
 int32_t ColumnCount(const Bitmap& picture, const Rect& rect) {
-    return std::min(rect.right - rect.left + 1, picture.Width());
+    // In 64 bits: the rectangle's width may not fit in 32.
+    return int32_t(std::min<int64_t>(int64_t(rect.right) - rect.left + 1, picture.Width()));
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void TextRecog::ForEachGlyph(const Bitmap& isolated, const Rect& rect, ColorRef 
         if (e < 0) break;
         Point first{0, 0}, last{0, isolated.Height() - 1};
         if (trim) {
-            const int32_t bottom = rect.bottom - rect.top;
+            const auto bottom = int32_t(std::min<int64_t>(int64_t(rect.bottom) - rect.top, isolated.Height()));
             FindColourPixel(isolated, textColour, first, s, 0, e, bottom, AXIS_ROWS, 0, false);
             FindColourPixel(isolated, textColour, last, s, 0, e, bottom, AXIS_ROWS, 1, false);
         }

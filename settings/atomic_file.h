@@ -1,17 +1,49 @@
 #pragma once
+// The one reader and the one writer of every file the program reads whole or replaces:
+// the settings file, the word file and PNG pictures.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace pz {
 
 // Replaces the file at path with bytes so that readers see either the old or the new
-// content, never a truncated one: writes a temporary file beside it, flushes it to disk
-// and renames it over the old one. False when the file is marked read-only (no write
-// permission for anyone) or the folder or the disk refuses; the old file is then untouched
-// and no temporary file is left behind.
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// content, never a truncated one: writes a temporary file of its own beside the target,
+// flushes it to disk and renames it over the target. A symbolic link is followed: the file
+// it names is replaced and the link stays. The new file keeps the old one's permissions
+// (a new file gets newFileMode). False, with a message in error, when the folder or the
+// disk refuses, the target is marked read-only (no write permission for anyone) or is no
+// regular file; the target is then untouched and no
+// temporary file is left behind.
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                           unsigned newFileMode = 0644);
 
-// The whole file, or false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+// A regular file opened for reading. Directories, FIFOs, devices and sockets are refused
+// without waiting on them.
+class ReadableFile {
+public:
+    explicit ReadableFile(const std::string& path);
+    ~ReadableFile();
+    ReadableFile(const ReadableFile&) = delete;
+    ReadableFile& operator=(const ReadableFile&) = delete;
+
+    bool Ok() const { return fd_ >= 0; }
+    // Why it could not be opened or read: "is a directory", "not a regular file", ...
+    const std::string& Error() const { return error_; }
+    std::uint64_t Size() const { return size_; }
+    // Reads up to size bytes into out; the number read (fewer when the file shrank).
+    std::size_t Read(char* out, std::size_t size);
+
+private:
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    std::string error_;
+};
+
+// The whole file. False for a missing or unreadable file, anything that is no regular
+// file, or one larger than maxBytes; error then says why. Never throws.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr,
+                   std::uint64_t maxBytes = std::uint64_t{1} << 30);
 
 }  // namespace pz

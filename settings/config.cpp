@@ -4,6 +4,7 @@
 #include "settings/profile_text.h"
 #include "platform/program_dir.h"
 
+#include <cstdint>
 #include <filesystem>
 
 namespace pz {
@@ -11,10 +12,17 @@ namespace pz {
 namespace {
 // The longest value a read returns.
 constexpr size_t MAX_VALUE_LENGTH = 32766;
+// A settings file is a few hundred bytes; one beyond this is no settings file of ours and
+// reads as defaults rather than filling the memory.
+constexpr std::uint64_t MAX_PROFILE_BYTES = std::uint64_t{16} << 20;
+
+bool ReadProfileBytes(const std::string& path, std::string& bytes) {
+    return ReadWholeFile(path, bytes, nullptr, MAX_PROFILE_BYTES);
+}
 
 ProfileText ReadProfile(const std::string& path) {
     std::string bytes;
-    ReadWholeFile(path, bytes);  // a missing file reads as empty: every key has its default
+    ReadProfileBytes(path, bytes);  // a missing file reads as empty: every key has its default
     return ProfileText(bytes);
 }
 }  // namespace
@@ -44,7 +52,8 @@ bool CConfig::WriteString(std::string_view section, std::string_view key,
                           std::string_view text) const {
     std::string bytes;
     // An existing file that cannot be read is left alone rather than replaced by one key.
-    if (!ReadWholeFile(path, bytes) && std::filesystem::exists(path)) return false;
+    std::error_code missing;
+    if (!ReadProfileBytes(path, bytes) && std::filesystem::exists(path, missing)) return false;
     ProfileText profile(bytes);
     profile.Set(section, key, text);
     return ReplaceFileAtomically(path, profile.Bytes());

@@ -13,7 +13,7 @@
 
 #include "app/automation.h"
 #include "platform/fake/fake_desktop.h"
-#include "settings/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/screen/game_world.h"
 
 namespace pz::test {

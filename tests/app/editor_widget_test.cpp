@@ -16,7 +16,8 @@
 #include "engine/code_page.h"
 #include "engine/dictionary.h"
 #include "imaging/resources.h"
-#include "settings/temp_dir.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 using pz::DictionaryEditor;
 using pz::test::TempDir;
@@ -262,10 +263,10 @@ private slots:
             QCOMPARE(Status(), QStringLiteral("Word not added - save error"));
         } else {
             pz::test::MakeReadOnly(dir->Path());
-            std::optional<bool> refused = pz::test::RunWithoutRoot([&] {
+            std::optional<bool> refused = pz::test::RunInChild([&] {
                 Button(DictionaryEditor::ID_ADD)->click();
                 return Status() == QStringLiteral("Word not added - save error");
-            });
+            }, 60, true);
             QCOMPARE(refused, std::optional<bool>(true));
         }
         QCOMPARE(FileBytes(), std::string(WORDS));

@@ -13,7 +13,8 @@
 #include "app/program_options.h"
 #include "app/sound.h"
 #include "platform/program_dir.h"
-#include "settings/temp_dir.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 using pz::CProgramOptions;
 using pz::test::TempDir;
@@ -347,7 +348,7 @@ private slots:
         };
         if (fault == "read-only folder") {
             pz::test::MakeReadOnly(dir->Path());
-            QCOMPARE(pz::test::RunWithoutRoot(pressOk), std::optional<bool>(true));
+            QCOMPARE(pz::test::RunInChild(pressOk, 60, true), std::optional<bool>(true));
         } else {
             if (fault == "read-only file")
                 std::filesystem::permissions(ini, std::filesystem::perms::owner_read);

@@ -1,10 +1,13 @@
 #include "engine/dictionary.h"
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/program_dir.h"
-#include "settings/temp_dir.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace pz {
 namespace {
@@ -66,6 +69,13 @@ TEST_F(Dictionary, MissingFileSetsDictionaryMissingUntilTheNextLoad) {
     EXPECT_TRUE(state.dictionaryMissing);
 }
 
+TEST_F(Dictionary, FifoIsNoWordFileAndIsNeverWaitedOn) {
+    const std::string fifo = dir.File("dictionary.dat");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // Run apart: a load that waited for a writer would hang the test.
+    EXPECT_EQ(test::RunInChild([&] { return !LoadDictionary(state, fifo) && state.dictionaryMissing; }, 20), true);
+}
+
 TEST_F(Dictionary, LargeFileLoadsWhole) {
     const std::string line = "abcdefghijklmnopqrstuvwxy\r\n";
     std::string bytes;
@@ -82,16 +92,46 @@ TEST_F(Dictionary, LargeFileLoadsWhole) {
     EXPECT_EQ(last, "last");
 }
 
-TEST_F(Dictionary, SaveWritesWordsOfTwoToTenLettersThenTheExtraWord) {
-    std::string path = dir.Write("dictionary.dat", "cat\nencyclopaedia\na\nox\n");
+// Saving writes every word the buffer holds: dropping words of one letter or of more than
+// ten, or the word at the file's last byte, would lose the user's words at each edit.
+TEST_F(Dictionary, SaveWritesEveryWordThenTheExtraWord) {
+    std::string path = dir.Write("dictionary.dat", "cat\nencyclopaedia\na\nox\nz");
     ASSERT_TRUE(LoadDictionary(state, path));
     ASSERT_TRUE(SaveDictionary(state, path, ""));
-    EXPECT_EQ(TempDir::Read(path), "cat\r\nox\r\n");
+    EXPECT_EQ(TempDir::Read(path), "cat\r\nencyclopaedia\r\na\r\nox\r\nz\r\n");
     ASSERT_TRUE(SaveDictionary(state, path, "incomprehensibly"));
-    EXPECT_EQ(TempDir::Read(path), "cat\r\nox\r\nincomprehensibly\r\n");
+    EXPECT_EQ(TempDir::Read(path), "cat\r\nencyclopaedia\r\na\r\nox\r\nz\r\nincomprehensibly\r\n");
     ASSERT_TRUE(LoadDictionary(state, path));
+    ASSERT_TRUE(RemoveWord(state, "cat"));
     ASSERT_TRUE(SaveDictionary(state, path, ""));
-    EXPECT_EQ(TempDir::Read(path), "cat\r\nox\r\n");
+    EXPECT_EQ(TempDir::Read(path), "encyclopaedia\r\na\r\nox\r\nz\r\nincomprehensibly\r\n");
+}
+
+// The first rewrite of a word file in a session keeps what the user had as "<name>.bak",
+// with the file's permissions; later rewrites of that session leave it alone.
+TEST_F(Dictionary, FirstSaveOfASessionKeepsThePreviousFileBesideIt) {
+    const std::string original = "Zebra\r\nq\r\nantidisestablishment\r\n";
+    std::string path = dir.Write("words.txt", original);
+    ::chmod(path.c_str(), 0600);
+    ASSERT_TRUE(LoadDictionary(state, path));
+    ASSERT_TRUE(SaveDictionary(state, path, "bee"));
+    EXPECT_EQ(TempDir::Read(path + ".bak"), original);
+    struct stat info {};
+    ASSERT_EQ(::stat((path + ".bak").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_TRUE(SaveDictionary(state, path, "wasp"));
+    EXPECT_EQ(TempDir::Read(path + ".bak"), original);
+
+    EngineState nextSession;
+    ASSERT_TRUE(LoadDictionary(nextSession, path));
+    ASSERT_TRUE(SaveDictionary(nextSession, path, ""));
+    EXPECT_EQ(TempDir::Read(path + ".bak"), original + "wasp\r\n");
+    EXPECT_EQ(dir.Count(), 2u);  // the file and its .bak, no temporary file
+}
+
+TEST_F(Dictionary, SaveOfANewFileKeepsNoBackup) {
+    ASSERT_TRUE(SaveDictionary(state, dir.File("new.dat"), "bee"));
+    EXPECT_EQ(TempDir::Read(dir.File("new.dat")), "bee\r\n");
     EXPECT_EQ(dir.Count(), 1u);
 }
 
@@ -99,9 +139,9 @@ TEST_F(Dictionary, SaveInReadOnlyFolderFailsAndKeepsTheFile) {
     std::string path = dir.Write("dictionary.dat", "cat\r\ndog\r\nencyclopaedia\r\n");
     ASSERT_TRUE(LoadDictionary(state, path));
     test::MakeReadOnly(dir.Path());
-    EXPECT_EQ(test::RunWithoutRoot([&] { return SaveDictionary(state, path, "bee"); }), false);
+    EXPECT_EQ(test::RunInChild([&] { return SaveDictionary(state, path, "bee"); }, 60, true), false);
     EXPECT_EQ(TempDir::Read(path), "cat\r\ndog\r\nencyclopaedia\r\n");
-    EXPECT_EQ(dir.Count(), 1u);
+    EXPECT_EQ(dir.Count(), 1u);  // neither a temporary file nor a backup
 }
 
 TEST_F(Dictionary, RemoveWordErasesExactCopiesOfThreeLettersOrMore) {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "settings/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace pz {
 namespace {
@@ -116,6 +116,10 @@ TEST_F(WordEngine, RemoveAndSaveChangeTheWordFile) {
     EXPECT_EQ(test::TempDir::Read(settings.Dictionary), "cat\r\nbee\r\nbees\r\n");
     engine.UnloadDictionary();
     EXPECT_FALSE(engine.State().dictionaryLoaded);
+    // Until the next load the buffer is empty; a save then would leave the file empty.
+    EXPECT_FALSE(engine.RemoveWord("cat"));
+    EXPECT_FALSE(engine.SaveDictionary(""));
+    EXPECT_EQ(test::TempDir::Read(settings.Dictionary), "cat\r\nbee\r\nbees\r\n");
 }
 
 }  // namespace

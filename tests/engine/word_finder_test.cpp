@@ -8,7 +8,7 @@
 
 #include "engine/dictionary.h"
 #include "literal_finder.h"
-#include "settings/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace pz {
 namespace {
@@ -224,10 +224,37 @@ TEST_F(WordFinderDifferential, IndexedSearchEqualsThePlainWalk) {
         LoadWords(RandomFile(words));
         for (int trial = 0; trial < 60; ++trial) {
             RandomSettings(words);
-            std::string board = RandomBoard(Pick(3));
+            // Now and then a board of many wild tiles, which bounds the walk differently.
+            std::string board = RandomBoard(Chance(15) ? Pick(BOARD_CELLS + 1) : Pick(3));
             Outcome o = SearchBoth(board, static_cast<unsigned>(trial + 1));
             if (HasFailure()) return;
             if (Chance(10)) RemoveWord(state, words[static_cast<size_t>(Pick(static_cast<int>(words.size())))]);
+        }
+    }
+}
+
+// A wild tile stands for any letter, so a walk that followed every path of wild cells
+// through every branch of the index would run for minutes. The walk's work must stay
+// within a small multiple of the index's size whatever the board, and its list equal the
+// plain one.
+TEST_F(WordFinderDifferential, WildBoardsCostAFewVisitsPerIndexNode) {
+    std::vector<std::string> words;
+    std::string file;
+    for (int i = 0; i < 3; ++i) file += RandomFile(words);
+    LoadWords(file);
+    const std::string boards[] = {
+        "ol*tnu*c*eueh*do*yh*dhs*to**rnp*wjetvlei*eo*uynyxsspzlht",  // 12 wilds
+        "*n*n*l*lo*fe*uw*****l*tyma*loite*c**nz**teis*steuuv*nyli",  // 20 wilds
+        std::string(BOARD_CELLS, '*'),
+        "***.....***.....***.....................................",  // no path of 10 cells
+        "*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z*z",
+    };
+    for (const std::string& board : boards) {
+        for (bool bonus : {false, true}) {
+            input.bonusRound = bonus;
+            input.settings.playforlength = bonus ? 0 : 2;
+            SearchBoth(board);
+            ASSERT_LE(state.wordIndex.LastSearchSteps(), 16 * state.wordIndex.NodeCount()) << board;
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "imaging/colour_analysis.h"
 #include "imaging/imaging_state.h"
 #include "imaging/template_match.h"
@@ -32,6 +34,32 @@ TEST_F(Capture, RectangleIncludesItsRightColumnAndBottomRow) {
         EXPECT_TRUE(CaptureArea(test::ScreenDouble::ROOT, rect, out));
         EXPECT_EQ(BitmapSize(out), size);
     }
+}
+
+// Rectangles anywhere in the int range: sizes are worked out in 64 bits, and one too large
+// to capture gives the null bitmap.
+TEST_F(Capture, ExtremeRectanglesNeitherWrapNorAllocate) {
+    constexpr int32_t MIN = INT32_MIN, MAX = INT32_MAX;
+    const std::pair<Rect, int64_t> cases[] = {
+        {{10, 20, 10, 20}, 1},
+        {{5, 0, 4, 0}, 0},
+        {{MAX - 9, MAX - 4, MAX, MAX}, 50},
+        {{MIN, MIN, MIN + 1, MIN}, 2},
+        {{0, 0, MAX, 0}, MAX_CAPTURE_PIXELS + 1},
+        {{MIN, MIN, MAX, MAX}, MAX_CAPTURE_PIXELS + 1},
+        {{0, 0, 16383, 16383}, MAX_CAPTURE_PIXELS},
+    };
+    for (const auto& [rect, pixels] : cases) {
+        EXPECT_EQ(CapturePixels(rect), pixels) << rect.left << "," << rect.top << "," << rect.right;
+        Bitmap out;
+        if (pixels <= MAX_CAPTURE_PIXELS) continue;  // the fits are checked cheaply above
+        EXPECT_TRUE(CropBitmap(Imaging().windowSnapshot, rect, out));
+        EXPECT_TRUE(out.IsNull());
+    }
+    Bitmap far;
+    EXPECT_TRUE(CropBitmap(Imaging().windowSnapshot, Rect{MAX - 9, MAX - 4, MAX, MAX}, far));
+    EXPECT_EQ(BitmapSize(far), (BitmapExtent{10, 5}));
+    EXPECT_EQ(far.Pixel(9, 4), 0u);
 }
 
 TEST_F(Capture, DesktopReadsTheScreenOtherWindowsTheSnapshot) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "tests/support/child_process.h"
 
 namespace pz {
 namespace {
@@ -146,6 +149,37 @@ TEST_F(PngFiles, FailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(WritePng(path, Bitmap()));
     EXPECT_FALSE(WritePng(Path("no/such/folder.png"), Sample()));
     EXPECT_EQ(ReadPng(path), Sample());
+}
+
+// A picture is replaced like every other file: through a link, keeping the permissions,
+// and without touching a file of the user's that happens to be called "<name>.tmp".
+TEST_F(PngFiles, WriteReplacesTheLinkedFileKeepsItsModeAndLeavesOtherFiles) {
+    const std::string target = Path("real.png");
+    ASSERT_TRUE(WritePng(target, Bitmap(1, 1)));
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    const std::string link = Path("link.png");
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    std::ofstream(link + ".tmp") << "the user's";
+    ASSERT_TRUE(WritePng(link, Sample()));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadPng(target), Sample());
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    std::ifstream tmp(link + ".tmp");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(tmp), {}), "the user's");
+}
+
+TEST_F(PngFiles, FolderOrFifoReadsAsNoPictureWithAReason) {
+    ASSERT_EQ(::mkfifo(Path("fifo.png").c_str(), 0644), 0);
+    for (const std::string& path : {dir_.string(), Path("fifo.png")}) {
+        // Apart: a reader that waited for the FIFO's writer would hang the test.
+        auto refused = test::RunInChild(
+            [&] {
+                std::string error;
+                return ReadPng(path, &error).IsNull() && !error.empty();
+            },
+            20);
+        EXPECT_EQ(refused, true) << path;
+    }
 }
 
 }  // namespace

@@ -16,11 +16,14 @@ TEST(TestXServer, ServesItsDisplayUntilStopped) {
     // Another test may take the display number at once, so watch this connection break
     // rather than try the number again.
     bool lost = false;
-    XSetIOErrorHandler([](::Display*) { return 0; });
+    XIOErrorHandler previous = XSetIOErrorHandler([](::Display*) { return 0; });
     XSetIOErrorExitHandler(d, [](::Display*, void* flag) { *static_cast<bool*>(flag) = true; }, &lost);
     x.Stop();
     XSync(d, False);
     EXPECT_TRUE(lost);
+    // A dead connection still holds the client's memory until it is closed.
+    XCloseDisplay(d);
+    XSetIOErrorHandler(previous);
 }
 
 TEST(TestXServer, TwoServersGetDifferentDisplays) {

@@ -15,6 +15,7 @@
 
 #include "engine/honeycomb.h"
 #include "tests/practice/practice_page.h"
+#include "tests/support/child_process.h"
 #include "tests/support/test_xserver.h"
 
 namespace pz {

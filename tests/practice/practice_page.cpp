@@ -1,20 +1,13 @@
 #include "tests/practice/practice_page.h"
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <thread>
-#include <vector>
 
 #include "imaging/png_io.h"
-
-extern char** environ;
+#include "tests/support/child_process.h"
 
 namespace pz::test {
 
@@ -22,7 +15,10 @@ namespace {
 
 const std::string SCRIPT = std::string(PZ_SOURCE_DIR) + "/tools/page_shot.sh";
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+std::string WithoutLineEnds(std::string out) {
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
 
 }  // namespace
 
@@ -32,23 +28,17 @@ Bitmap PracticeShot(const std::string& query) {
     if (fd < 0) return {};
     close(fd);
     Bitmap shot;
-    if (std::system((SCRIPT + " " + path + " " + Quoted(query)).c_str()) == 0) shot = ReadPng(path);
+    if (RunProcess({SCRIPT, path, query}).exitCode == 0) shot = ReadPng(path);
     std::remove(path);
     return shot;
 }
 
-std::string CommandOutput(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
+std::string CommandOutput(const std::string& command, const std::vector<std::string>& env) {
+    return WithoutLineEnds(RunShell(command, {.env = env}).out);
 }
 
 std::string PracticeTitle(const std::string& query) {
-    return CommandOutput(SCRIPT + " --title " + Quoted(query));
+    return WithoutLineEnds(RunProcess({SCRIPT, "--title", query}).out);
 }
 
 std::string TitleField(const std::string& title, const std::string& key) {
@@ -59,26 +49,17 @@ std::string TitleField(const std::string& title, const std::string& key) {
     return title.substr(start, title.find(' ', start) - start);
 }
 
-Launcher::Launcher(const std::string& display, const std::string& query) {
-    const std::string script = std::string(PZ_SOURCE_DIR) + "/scripts/practice";
-    std::vector<std::string> env = {"DISPLAY=" + display};
-    for (char** e = environ; *e; ++e) {
-        if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
-    }
-    std::vector<char*> envp, argv = {const_cast<char*>(script.c_str()), const_cast<char*>(query.c_str()), nullptr};
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    if (posix_spawn(&pid_, script.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-}
+Launcher::Launcher(const std::string& display, const std::string& query)
+    : process_(std::make_unique<ChildProcess>(
+          std::vector<std::string>{std::string(PZ_SOURCE_DIR) + "/scripts/practice", query},
+          RunOptions{.env = {"DISPLAY=" + display}})) {}
 
-Launcher::~Launcher() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-}
+Launcher::~Launcher() = default;
+
+bool Launcher::Ok() const { return process_->Started(); }
 
 std::string Shell(const std::string& display, const std::string& command) {
-    return CommandOutput("DISPLAY=" + display + " " + command + " 2>/dev/null");
+    return CommandOutput(command + " 2>/dev/null", {"DISPLAY=" + display});
 }
 
 std::string WaitForPracticeWindow(const std::string& display) {

@@ -1,8 +1,9 @@
 #pragma once
 // The practice page as the tests see it: headless screenshots and the title that carries
 // the game's state, both through tools/page_shot.sh.
+#include <memory>
 #include <string>
-#include <sys/types.h>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
@@ -13,10 +14,13 @@ namespace pz::test {
 Bitmap PracticeShot(const std::string& query);
 // The page title after the page has drawn; empty when Chromium failed.
 std::string PracticeTitle(const std::string& query);
-// What a shell command prints on standard output, without its final line ends.
-std::string CommandOutput(const std::string& command);
+// What a shell command prints on standard output, without its final line ends; env as
+// RunOptions::env.
+std::string CommandOutput(const std::string& command, const std::vector<std::string>& env = {});
 // The value after "key=" in a title, up to the next space.
 std::string TitleField(const std::string& title, const std::string& key);
+class ChildProcess;
+
 // The launcher script (scripts/practice) on a display, stopped, and its browser with it, when
 // the object goes.
 class Launcher {
@@ -25,10 +29,10 @@ public:
     ~Launcher();
     Launcher(const Launcher&) = delete;
     Launcher& operator=(const Launcher&) = delete;
-    bool Ok() const { return pid_ > 0; }
+    bool Ok() const;
 
 private:
-    pid_t pid_ = -1;
+    std::unique_ptr<ChildProcess> process_;
 };
 // What a shell command prints on a display, standard error dropped.
 std::string Shell(const std::string& display, const std::string& command);

@@ -116,6 +116,17 @@ TEST_F(Reader, EachSetReadsWithItsOwnTemplates) {
     EXPECT_EQ(Read(art, table, 2006), ".");
 }
 
+// A rectangle reaching the end of the int range reads what lies inside the picture,
+// without its width wrapping.
+TEST_F(Reader, RectangleToTheEndOfTheIntRangeReadsThePicture) {
+    Imaging().windowSnapshot = test::Draw(I_ART, INK, 0);
+    const std::vector<int32_t> noTemplates;
+    TextRecog recog(noTemplates);
+    recog.SetContext(GAME, 2005);
+    EXPECT_EQ(recog.ReadText(Rect{0, 0, INT32_MAX, 3}, TEXT, PAPER, 0, 1, true), "");
+    EXPECT_EQ(recog.ReadText(Rect{INT32_MAX - 2, 0, INT32_MAX, 3}, TEXT, PAPER, 0, 1, true), "");
+}
+
 TEST_F(Reader, RectangleWithoutInkReadsEmpty) {
     const auto table = test::Table({{2005, {{I_ART, 'i'}}}});
     EXPECT_EQ(Read({"....", "....", "...."}, table), "");

@@ -4,7 +4,7 @@
 
 #include "settings/config.h"
 #include "platform/program_dir.h"
-#include "settings/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace pz {
 namespace {

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "settings/temp_dir.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace pz {
 namespace {
@@ -106,7 +107,7 @@ TEST(SettingsFile, FailedWriteLeavesTheFileAsItWas) {
     std::string path = dir.Write("Mobrix.ini", "[A]\r\nk=1\r\n");
     test::MakeReadOnly(dir.Path());
     CConfig config(path);
-    EXPECT_EQ(test::RunWithoutRoot([&] { return config.WriteInt("A", "k", 2); }), false);
+    EXPECT_EQ(test::RunInChild([&] { return config.WriteInt("A", "k", 2); }, 60, true), false);
     EXPECT_EQ(TempDir::Read(path), "[A]\r\nk=1\r\n");
     EXPECT_EQ(config.GetInt("A", "k", 0), 1);
 }

@@ -6,19 +6,13 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace pz::test {
 
@@ -27,50 +21,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto START_TIMEOUT = std::chrono::seconds(15);
 
-// The environment of this process with DISPLAY replaced (or removed when display is empty).
-std::vector<std::string> ChildEnvironment(const std::string& display) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0) env.emplace_back(*e);
-    }
-    if (!display.empty()) env.push_back("DISPLAY=" + display);
-    return env;
-}
-
-std::vector<char*> CStrings(std::vector<std::string>& strings) {
-    std::vector<char*> out;
-    for (auto& s : strings) out.push_back(s.data());
-    out.push_back(nullptr);
-    return out;
-}
-
-// fork + execve with everything prepared beforehand: only async-signal-safe calls run in the
-// child, since the test process may already have threads. keepFd stays open across exec.
-pid_t Spawn(std::vector<std::string> args, std::vector<std::string> env, int keepFd = -1) {
-    std::vector<char*> argv = CStrings(args);
-    std::vector<char*> envp = CStrings(env);
-    int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
-    pid_t parent = getpid();
-    pid_t pid = fork();
-    if (pid == 0) {
-        // A crashed or killed test must not leave servers behind.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent) _exit(127);
-        if (devNull >= 0) {
-            dup2(devNull, STDIN_FILENO);
-            dup2(devNull, STDOUT_FILENO);
-            dup2(devNull, STDERR_FILENO);
-        }
-        if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    if (devNull >= 0) close(devNull);
-    return pid;
-}
-
 // Reads the display number Xvfb writes to -displayfd once it accepts connections.
-bool ReadDisplayNumber(int fd, pid_t server, std::string& number) {
+bool ReadDisplayNumber(int fd, ChildProcess& server, std::string& number) {
     auto deadline = Clock::now() + START_TIMEOUT;
     char buffer[32];
     std::size_t used = 0;
@@ -86,7 +38,7 @@ bool ReadDisplayNumber(int fd, pid_t server, std::string& number) {
                 return !number.empty();
             }
         }
-        if (waitpid(server, nullptr, WNOHANG) == server) return false;
+        if (server.Exited()) return false;
     }
     return false;
 }
@@ -123,7 +75,7 @@ bool ManagesAWindow(::Display* display, std::chrono::steady_clock::time_point de
     return managed && forgotten;
 }
 
-bool WaitForWindowManager(const std::string& name, pid_t wm) {
+bool WaitForWindowManager(const std::string& name, ChildProcess& wm) {
     ::Display* display = XOpenDisplay(name.c_str());
     if (!display) return false;
     bool up = false;
@@ -132,29 +84,13 @@ bool WaitForWindowManager(const std::string& name, pid_t wm) {
         // The manager is up once the root names its check window.
         up = !RootWindowList(display, "_NET_SUPPORTING_WM_CHECK").empty();
         if (!up) {
-            if (waitpid(wm, nullptr, WNOHANG) == wm) break;
+            if (wm.Exited()) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
     if (up) up = ManagesAWindow(display, deadline);
     XCloseDisplay(display);
     return up;
-}
-
-// SIGTERM, a short grace period, then SIGKILL; always reaps the child.
-void StopProcess(pid_t& pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    auto deadline = Clock::now() + std::chrono::seconds(3);
-    while (waitpid(pid, nullptr, WNOHANG) == 0) {
-        if (Clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    pid = -1;
 }
 
 }  // namespace
@@ -176,12 +112,13 @@ bool TestXServer::StartServer(const Options& options) {
     }
     std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) +
                          "x" + std::to_string(options.depth);
-    serverPid_ = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                        screen, "-nolisten", "tcp", "-noreset"},
-                       ChildEnvironment(""), fds[1]);
+    server_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
+                                 "-nolisten", "tcp", "-noreset"},
+        RunOptions{.env = {"DISPLAY"}}, fds[1]);
     close(fds[1]);
     std::string number;
-    bool ready = serverPid_ > 0 && ReadDisplayNumber(fds[0], serverPid_, number);
+    bool ready = server_->Started() && ReadDisplayNumber(fds[0], *server_, number);
     close(fds[0]);
     if (!ready) {
         error_ = "Xvfb did not start (is the xvfb package installed?)";
@@ -192,19 +129,20 @@ bool TestXServer::StartServer(const Options& options) {
 }
 
 bool TestXServer::StartWindowManager() {
-    wmPid_ = Spawn({"/usr/bin/openbox", "--sm-disable"}, ChildEnvironment(display_));
-    if (wmPid_ <= 0 || !WaitForWindowManager(display_, wmPid_)) {
+    windowManager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"/usr/bin/openbox", "--sm-disable"},
+                                                    RunOptions{.env = {"DISPLAY=" + display_}});
+    if (!windowManager_->Started() || !WaitForWindowManager(display_, *windowManager_)) {
         error_ = "openbox did not start on " + display_;
         return false;
     }
     return true;
 }
 
-void TestXServer::StopWindowManager() { StopProcess(wmPid_); }
+void TestXServer::StopWindowManager() { windowManager_.reset(); }
 
 void TestXServer::Stop() {
-    StopProcess(wmPid_);
-    StopProcess(serverPid_);
+    windowManager_.reset();
+    server_.reset();
 }
 
 }  // namespace pz::test

@@ -9,8 +9,10 @@
 // The constructor returns once the server accepts connections and, with a window manager,
 // once the manager has announced itself (_NET_SUPPORTING_WM_CHECK). The destructor stops
 // both processes and waits for them. If the test process dies, the kernel kills them too.
+#include <memory>
 #include <string>
-#include <sys/types.h>
+
+#include "tests/support/child_process.h"
 
 namespace pz::test {
 
@@ -45,8 +47,8 @@ private:
     bool StartServer(const Options& options);
     bool StartWindowManager();
 
-    pid_t serverPid_ = -1;
-    pid_t wmPid_ = -1;
+    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<ChildProcess> windowManager_;
     std::string display_;
     std::string error_;
     bool ok_ = false;

@@ -4,31 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "imaging/capture.h"
 #include "imaging/png_io.h"
 #include "tests/platform/x11_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace pz::test {
 namespace {
 
 using ::testing::ElementsAre;
 
-struct CliResult {
-    int exitCode = -1;
-    std::string out;
-};
-
-CliResult RunCli(const std::string& display, const std::string& args) {
-    std::string command = "DISPLAY=" + display + " " PLINKET_CLI " " + args + " 2>/dev/null";
-    CliResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+RunResult RunCli(const std::string& display, const std::string& args) {
+    return RunShell(PLINKET_CLI " " + args, {.env = {"DISPLAY=" + display}});
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -53,7 +44,7 @@ TEST_F(X11DesktopTest, WindowsCommandSaysWhyEachWindowIsOrIsNotACandidate) {
     Window game = Make({.x = 40, .y = 30, .width = 848, .height = 600, .instance = "game.html", .wmClass = "Chromium",
                         .utf8Title = "Word\tgame", .role = "pop-up"});
 
-    CliResult r = RunCli(server.Display(), "windows");
+    RunResult r = RunCli(server.Display(), "windows");
     ASSERT_EQ(r.exitCode, 0);
     std::vector<std::vector<std::string>> rows;
     for (const std::string& line : Split(r.out, '\n')) rows.push_back(Split(line, '\t'));
@@ -103,6 +94,28 @@ TEST_F(X11DesktopTest, CaptureCommandWritesTheWindowOrRectangleAndRefusesBadInpu
         EXPECT_EQ(RunCli(server.Display(), c.args).exitCode, c.exitCode) << c.args;
     }
     EXPECT_TRUE(ReadPng(dir + "/x.png").IsNull());
+}
+
+// The picture replaces the file the user named as every replaced file is: through a link,
+// keeping the permissions, and leaving the user's "<name>.tmp" alone.
+TEST_F(X11DesktopTest, CaptureReplacesTheOutFileAsEveryFileIsReplaced) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "pz_capture_out";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string target = (dir / "real.png").string(), link = (dir / "link.png").string();
+    ASSERT_TRUE(WritePng(target, Bitmap(1, 1)));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(target, link);
+    std::ofstream(link + ".tmp") << "the user's";
+
+    ASSERT_EQ(RunCli(server.Display(), "capture --rect 0,0,9,4 --out " + link).exitCode, 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(BitmapSize(ReadPng(target)), (BitmapExtent{10, 5}));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    std::ifstream tmp(link + ".tmp");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(tmp), {}), "the user's");
+    fs::remove_all(dir);
 }
 
 TEST(WindowCommands, NoDisplayIsABadInputNotACrash) {

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "imaging/png_io.h"
 #include "tests/imaging/test_pictures.h"
+#include "tests/support/child_process.h"
 
 namespace pz {
 namespace {
@@ -44,16 +44,8 @@ protected:
     static std::string Path(const char* name) { return (dir / name).string(); }
 
     static CliRun Cli(const std::string& args) {
-        const std::string errFile = Path("stderr.txt");
-        const std::string command = std::string(PLINKET_CLI) + " " + args + " 2>" + errFile;
-        CliRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 256> buffer;
-        while (fgets(buffer.data(), int(buffer.size()), pipe)) run.out += buffer.data();
-        run.code = WEXITSTATUS(pclose(pipe));
-        std::ifstream in(errFile);
-        run.err.assign(std::istreambuf_iterator<char>(in), {});
-        return run;
+        const test::RunResult r = test::RunShell(std::string(PLINKET_CLI) + " " + args);
+        return {r.exitCode, r.out, r.err};
     }
 
     static inline fs::path dir;
@@ -96,6 +88,12 @@ TEST_F(ImagingCommands, BadInputGivesOneLineOnStderrAndCodeTwo) {
         find + " --tolerance -1",
         find + " --mismatch 101",
         find + " --mismatch -1",
+        find + " --mismatch -2147483648",
+        // Too large to capture, though it holds the template: not "not found".
+        find + " --area -2147483648,-2147483648,2147483647,2147483647",
+        find + " --area 0,0,2147483647,2147483647",
+        "read-text" + scene + " --rect 0,0,2147483647,0 --set 2004",
+        "read-text" + scene + " --rect -2147483648,0,2147483647,2147483647 --set 2005",
         "find-template --image " + Path("broken.png") + " --template " + Path("tmpl.png"),
         "find-template --image " + Path("missing.png") + " --template " + Path("tmpl.png"),
         "find-template" + scene + " --template 65001",

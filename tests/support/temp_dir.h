@@ -1,13 +1,10 @@
 #pragma once
 // A fresh folder for one test, removed with everything in it afterwards.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,23 +47,6 @@ public:
 private:
     std::string path_;
 };
-
-// Runs act without the power to write into read-only folders: as root, in a child
-// process that has given up root. Returns what act returned, nothing when it could not run.
-inline std::optional<bool> RunWithoutRoot(const std::function<bool()>& act) {
-    if (::geteuid() != 0) return act();
-    pid_t child = ::fork();
-    if (child == 0) {
-        constexpr uid_t NOBODY = 65534;
-        bool dropped = ::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0;
-        ::_exit(!dropped ? 2 : act() ? 1 : 0);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) > 1)
-        return std::nullopt;
-    return WEXITSTATUS(status) == 1;
-}
 
 // Makes a folder read-only for everyone, its files still readable.
 inline void MakeReadOnly(const std::string& folder) {
