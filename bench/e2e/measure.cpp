@@ -154,10 +154,22 @@ void Accuracy(int games) {
         Add(what, "could not start", "0", false);
         return;
     }
-    // The title counts games begun: the last one has ended once the next begins.
-    Eventually([&] { return s.Number("games") > games; }, std::chrono::seconds(games * 60));
-    const int words = s.Number("words"), rejected = s.Number("rejected");
-    const int ended = std::max(0, s.Number("games") - 1);
+    // The title counts games begun, and the words of the current game only: a game has
+    // ended once the next begins, with the words last seen in it.
+    int seenGames = 0, gameWords = 0, words = 0;
+    const auto deadline = Clock::now() + std::chrono::seconds(games * 60);
+    while (seenGames <= games && Clock::now() < deadline) {
+        const std::string title = s.Title();
+        const int nowGames = std::atoi(test::TitleField(title, "games").c_str());
+        if (nowGames > seenGames) {
+            if (seenGames > 0) words += gameWords;
+            seenGames = nowGames;
+        }
+        gameWords = std::atoi(test::TitleField(title, "words").c_str());
+        std::this_thread::sleep_for(50ms);
+    }
+    const int rejected = s.Number("rejected");
+    const int ended = std::max(0, seenGames - 1);
     if (rejected < 0) {
         Add(what, "the game's title carries no rejected=", "0", false);
         return;
@@ -197,29 +209,30 @@ void Soak(int seconds) {
     }
     const auto start = Clock::now();
     long baseline = -1, worst = 0;
-    int games = s.Number("games"), wordsAtGameStart = s.Number("words"), emptyGames = 0, countedGames = 0;
+    // The title's words count the current game: a game ends with the words last seen in it.
+    int games = s.Number("games"), gameWords = 0, emptyGames = 0, countedGames = 0;
     auto nextSample = start;
     while (Clock::now() - start < std::chrono::seconds(seconds)) {
-        const int nowGames = s.Number("games");
+        const std::string title = s.Title();
+        const int nowGames = std::atoi(test::TitleField(title, "games").c_str());
         if (nowGames > games) {
-            const int words = s.Number("words");
             if (games >= 1) {
                 ++countedGames;
-                if (words <= wordsAtGameStart) ++emptyGames;
+                if (gameWords == 0) ++emptyGames;
+                if (baseline < 0) baseline = ResidentKb(s.ProgramPid());
             }
-            if (baseline < 0 && games >= 1) baseline = ResidentKb(s.ProgramPid());
             games = nowGames;
-            wordsAtGameStart = words;
         }
+        gameWords = std::atoi(test::TitleField(title, "words").c_str());
         if (Clock::now() >= nextSample) {
             const long rss = ResidentKb(s.ProgramPid());
             if (baseline >= 0) worst = std::max(worst, std::labs(rss - baseline));
-            std::fprintf(stderr, "measure: soak %4.0f s: rss %ld kB, games %d, words %d\n",
-                         std::chrono::duration<double>(Clock::now() - start).count(), rss, nowGames, s.Number("words"));
+            std::fprintf(stderr, "measure: soak %4.0f s: rss %ld kB, game %d, its words %d\n",
+                         std::chrono::duration<double>(Clock::now() - start).count(), rss, nowGames, gameWords);
             nextSample += 60s;
         }
         if (!s.ProgramRunning()) break;
-        std::this_thread::sleep_for(500ms);
+        std::this_thread::sleep_for(200ms);
     }
     Add("soak " + std::to_string(seconds) + " s: resident memory drift", Format("%.1f MB", worst / 1024.0), "<= 5 MB",
         baseline >= 0 && worst <= 5 * 1024);

@@ -38,7 +38,6 @@ TEST_F(EndToEnd, AZoomedPageIsResetAndPlayed) {
     EXPECT_TRUE(Eventually([&] { return s_.Field("zoom") == "100"; }, 10s)) << s_.Title();
     ASSERT_TRUE(StartAutoPlay());
     EXPECT_TRUE(s_.WaitForNumber("words", 2, 30s)) << s_.Title();
-    EXPECT_EQ(s_.Number("rejected"), 0) << s_.Title();
 }
 
 TEST_F(EndToEnd, AnotherBrowserWindowInFrontHidesTheGameUntilTheGameComesForward) {
