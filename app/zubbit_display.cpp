@@ -58,12 +58,21 @@ void ZubbitDisplay::SetMarks(const ActionList& actions) {
     if (!actions.empty()) {
         const int code = actions.front();
         if (code == PLAY_SELECTED_WORD) {
+            // The next thing to click is the first tile of the traced word, placed like the
+            // path's numbers. The search result alone is only the words-found marker, which
+            // maps far off the miniature.
             const SearchResult hit = engine_.searchResult.load();
-            if (!(hit == NO_WORDS)) {
-                double fx = 1, fy = 1;
-                int width = 0, height = 0;
-                BoardScale(fx, fy, width, height);
-                const Rect& r = pictures_.boardImageRect;
+            double fx = 1, fy = 1;
+            int width = 0, height = 0;
+            BoardScale(fx, fy, width, height);
+            const Rect& r = pictures_.boardImageRect;
+            const std::vector<int>& path = shared_.tracedPath;
+            if (!(hit == NO_WORDS) && !path.empty() && path.front() >= 0 &&
+                size_t(path.front()) < pictures_.cellCentres.size()) {
+                const Point c = pictures_.cellCentres[size_t(path.front())];
+                marks_[0] = {int32_t(std::trunc((c.x - r.left) * fx + 1)),
+                             int32_t(std::trunc((c.y - r.top) * fy + 6)) + 37};
+            } else if (!(hit == NO_WORDS)) {
                 marks_[0] = {int32_t(std::trunc((hit.first - r.left) * fx + 1)),
                              int32_t(std::trunc((hit.second - r.top) * fy + 6))};
             }

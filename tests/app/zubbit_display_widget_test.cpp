@@ -144,6 +144,18 @@ private slots:
         QCOMPARE(f.display.Marks()[0], ZubbitDisplay::NO_MARK);
     }
 
+    void playWordMarkSitsOnTheFirstTileOfTheTracedWord() {
+        DisplayFixture f;
+        f.pictures.boardImageRect = {0, 0, 299, 249};
+        f.pictures.cellCentres.assign(56, Point{0, 0});
+        f.pictures.cellCentres[9] = {150, 125};
+        f.shared.tracedPath = {9, 10};
+        f.engine.searchResult = FOUND_WORDS;
+        f.display.SetMarks({PLAY_SELECTED_WORD});
+        // Where the path's number 1 goes: 150 x 0.45 + 1, 125 x 0.48 + 6 + 37.
+        QCOMPARE(f.display.Marks()[0], (Point{68, 103}));
+    }
+
     void pathNumbersOnlyOnTheBoardWithAlwaysHint() {
         DisplayFixture f;
         f.pictures.boardImageRect = {0, 0, 299, 249};

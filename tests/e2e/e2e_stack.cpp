@@ -79,8 +79,9 @@ std::string E2eStack::Xdotool(const std::string& arguments) {
 
 bool E2eStack::StartGame(const std::string& query) {
     if (!Ok()) return false;
-    game_process_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{SOURCE_DIR + "/scripts/practice", query}, Display());
+    game_process_ = std::make_unique<test::ChildProcess>(
+        std::vector<std::string>{SOURCE_DIR + "/scripts/practice", query},
+        test::RunOptions{.env = {"DISPLAY=" + Display()}});
     game_ = 0;
     Eventually(
         [&] {
@@ -155,8 +156,9 @@ bool E2eStack::StartProgram(const std::string& ini) {
         return false;
     }
     if (!ini.empty()) WriteFile("Mobrix.ini", ini);
-    program_ = std::make_unique<ChildProcess>(std::vector<std::string>{folder_ + "/plinket"}, Display(), folder_,
-                                              folder_ + "/output.txt");
+    program_ = std::make_unique<test::ChildProcess>(
+        std::vector<std::string>{folder_ + "/plinket"},
+        test::RunOptions{.env = {"DISPLAY=" + Display()}, .workDir = folder_, .outputFile = folder_ + "/output.txt"});
     Eventually(
         [&] {
             programWindow_ = FindWindow([](const std::string& t) { return t == PROGRAM_CAPTION; });

@@ -17,7 +17,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
-#include "tests/e2e/child_process.h"
+#include "tests/support/child_process.h"
 #include "tests/practice/practice_page.h"
 #include "tests/support/test_xserver.h"
 
@@ -109,8 +109,8 @@ public:
 private:
     test::TestXServer x_;
     std::unique_ptr<Desktop> desktop_;
-    std::unique_ptr<ChildProcess> game_process_;
-    std::unique_ptr<ChildProcess> program_;
+    std::unique_ptr<test::ChildProcess> game_process_;
+    std::unique_ptr<test::ChildProcess> program_;
     WindowHandle game_ = 0;
     WindowHandle programWindow_ = 0;
     Point lastClick_{-1, -1};

@@ -69,6 +69,7 @@ pid_t Spawn(std::vector<std::string> argv, const RunOptions& options, const Stre
     std::vector<char*> args = CStrings(argv);
     std::vector<char*> envp = CStrings(env);
     const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    const char* workDir = options.workDir.empty() ? nullptr : options.workDir.c_str();
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -79,6 +80,7 @@ pid_t Spawn(std::vector<std::string> argv, const RunOptions& options, const Stre
         ::dup2(streams.out >= 0 ? streams.out : devNull, STDOUT_FILENO);
         ::dup2(streams.err >= 0 ? streams.err : devNull, STDERR_FILENO);
         if (streams.keep >= 0) ::fcntl(streams.keep, F_SETFD, 0);
+        if (workDir && ::chdir(workDir) != 0) ::_exit(127);
         ::execve(args[0], args.data(), envp.data());
         ::_exit(127);
     }
@@ -156,8 +158,13 @@ RunResult RunShell(const std::string& command, const RunOptions& options) {
     return RunProcess({"/bin/sh", "-c", command}, options);
 }
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const RunOptions& options, int keepFd)
-    : pid_(Spawn(argv, options, Streams{-1, -1, -1, keepFd})) {}
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const RunOptions& options, int keepFd) {
+    const int output = options.outputFile.empty()
+                           ? -1
+                           : ::open(options.outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    pid_ = Spawn(argv, options, Streams{-1, output, output, keepFd});
+    if (output >= 0) ::close(output);
+}
 
 ChildProcess::~ChildProcess() { Stop(); }
 

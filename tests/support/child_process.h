@@ -24,6 +24,10 @@ struct RunOptions {
     std::vector<std::string> env;
     // A child still running after this long is killed and reported as timed out.
     int timeoutSeconds = 300;
+    // The child's working folder; empty keeps this process's.
+    std::string workDir{};
+    // A kept-running child's standard output and error go here (appended); empty: /dev/null.
+    std::string outputFile{};
 };
 
 struct RunResult {
@@ -49,6 +53,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     // True once the child has ended (it is then reaped).
     bool Exited();
     void Stop();
