@@ -72,7 +72,7 @@ TEST_F(AutomationOnPractice, DesktopWithoutTheGameSaysSo) {
 }
 
 TEST_F(AutomationOnPractice, BoardIsReadSearchedAndMarked) {
-    world.AddBrowser(BrowserSpec{"board"});
+    world.AddBrowser(BrowserPlan{"board"});
     ASSERT_TRUE(MonitorUntil([&] { return Monitoring() && !view.marks.empty() && view.marks.back() == ActionList{21}; }))
         << view.panes[0];
     EXPECT_EQ(world.shared.currentBoard, "evutnrisuiadtinotovigaaaosdefslcklfmeanreepnrrwuconaafoa");
@@ -85,7 +85,7 @@ TEST_F(AutomationOnPractice, BoardIsReadSearchedAndMarked) {
 }
 
 TEST_F(AutomationOnPractice, AutoPlayTracesAndClicksTheWord) {
-    world.AddBrowser(BrowserSpec{"board"});
+    world.AddBrowser(BrowserPlan{"board"});
     ASSERT_TRUE(MonitorUntil([&] { return Monitoring() && !world.shared.wordList.Entries().empty(); }));
     automation.OnAutoPlay();
     ASSERT_TRUE(world.shared.autoPlay);
@@ -102,7 +102,7 @@ TEST_F(AutomationOnPractice, AutoPlayTracesAndClicksTheWord) {
 }
 
 TEST_F(AutomationOnPractice, ClosingTheGameWindowStopsAutoPlayAtTheNextTick) {
-    const WindowHandle browser = world.AddBrowser(BrowserSpec{"board"});
+    const WindowHandle browser = world.AddBrowser(BrowserPlan{"board"});
     ASSERT_TRUE(MonitorUntil([&] { return Monitoring(); }));
     automation.OnAutoPlay();
     ASSERT_TRUE(world.shared.autoPlay);
@@ -116,7 +116,7 @@ TEST_F(AutomationOnPractice, ClosingTheGameWindowStopsAutoPlayAtTheNextTick) {
 }
 
 TEST_F(AutomationOnPractice, EndScreenIsCountedAfterTheBoard) {
-    const WindowHandle browser = world.AddBrowser(BrowserSpec{"board"});
+    const WindowHandle browser = world.AddBrowser(BrowserPlan{"board"});
     ASSERT_TRUE(MonitorUntil([&] { return Monitoring(); }));
     world.ShowShot(browser, "end1");
     ASSERT_TRUE(MonitorUntil([&] { return automation.GamesPlayed() == 1; }));

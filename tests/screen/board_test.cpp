@@ -7,7 +7,7 @@
 namespace pz {
 namespace {
 
-using test::BrowserSpec;
+using test::BrowserPlan;
 using test::GameWorld;
 
 const std::string BOARD_SEED_7 = "evutnrisuiadtinotovigaaaosdefslcklfmeanreepnrrwuconaafoa";
@@ -33,7 +33,7 @@ std::vector<int> FirstCells(int count) {
 class BoardReader : public ::testing::Test {
 protected:
     void SetUp() override {
-        browser = world.AddBrowser(BrowserSpec{"board"});
+        browser = world.AddBrowser(BrowserPlan{"board"});
         ASSERT_TRUE(world.LocateWithin());
     }
     GameWorld world;

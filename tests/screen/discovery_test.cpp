@@ -8,15 +8,15 @@
 namespace pz {
 namespace {
 
-using test::BrowserSpec;
+using test::BrowserPlan;
 using test::GameWorld;
 
 // A browser the page sizing never touches, so the home icon alone never locates the game.
-BrowserSpec Firefox(const std::string& shot, Point at = {100, 50}, Point page = test::OPENBOX_PAGE,
+BrowserPlan Firefox(const std::string& shot, Point at = {100, 50}, Point page = test::OPENBOX_PAGE,
                     int32_t width = test::PAGE_W, int32_t height = test::PAGE_H) {
-    BrowserSpec spec{shot, at, page, width, height};
-    spec.className = "MozillaWindowClass";
-    return spec;
+    BrowserPlan plan{shot, at, page, width, height};
+    plan.className = "MozillaWindowClass";
+    return plan;
 }
 
 struct Call {
@@ -92,8 +92,8 @@ TEST(Discovery, ResizeFallsBackToTheFirstSector) {
 
 TEST(Discovery, TopmostCandidateUntilPinnedThenThePinHolds) {
     GameWorld world;
-    const WindowHandle game = world.AddBrowser(BrowserSpec{"menu2"});
-    const WindowHandle other = world.AddBrowser(BrowserSpec{"", {900, 300}});
+    const WindowHandle game = world.AddBrowser(BrowserPlan{"menu2"});
+    const WindowHandle other = world.AddBrowser(BrowserPlan{"", {900, 300}});
     world.shared.mainWindow = world.desktop.AddWindow(FakeWindow{"Qt6Window", "Plinket Zubbit", {0, 0, 600, 500}});
     world.screen.LocateGame();
     EXPECT_EQ(world.screen.gameWindow, other) << "the topmost candidate but our own window";
@@ -120,7 +120,7 @@ TEST(Discovery, TopmostCandidateUntilPinnedThenThePinHolds) {
 
 TEST(Discovery, HeldButtonFreezesTheResult) {
     GameWorld world;
-    const WindowHandle browser = world.AddBrowser(BrowserSpec{"menu2"});
+    const WindowHandle browser = world.AddBrowser(BrowserPlan{"menu2"});
     ASSERT_TRUE(world.LocateWithin());
     const DiscoveryState before = world.screen.Discovery();
     world.desktop.SetButtonsSwapped(true);
@@ -181,9 +181,9 @@ TEST(Discovery, ZoomResetOncePerNewWindowInFrontAfterThreeSecondsOutsideAutoPlay
 
 TEST(Discovery, ZoomResetSendsNoKeysToAWindowOfNoKnownBrowser) {
     GameWorld world;
-    BrowserSpec spec{"menu2"};
-    spec.className = "SomeViewer";
-    world.AddBrowser(spec);
+    BrowserPlan plan{"menu2"};
+    plan.className = "SomeViewer";
+    world.AddBrowser(plan);
     world.screen.LocateGame();
     world.desktop.SetTickCount(3000);
     world.screen.LocateGame();
@@ -217,9 +217,9 @@ TEST(Discovery, ChromePageIsSizedTo848By600InSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameWorld world;
-        BrowserSpec spec{"board", {100, 50}, test::OPENBOX_PAGE, c.pageWidth, c.pageHeight};
-        spec.className = c.className;
-        const WindowHandle browser = world.AddBrowser(spec);
+        BrowserPlan plan{"board", {100, 50}, test::OPENBOX_PAGE, c.pageWidth, c.pageHeight};
+        plan.className = c.className;
+        const WindowHandle browser = world.AddBrowser(plan);
         world.desktop.SetForeground(0);  // no zoom reset in the way
         const WindowHandle page = world.desktop.Children(browser).at(0);
         FollowPage(world, browser, page);

@@ -8,7 +8,7 @@
 namespace pz {
 namespace {
 
-using test::BrowserSpec;
+using test::BrowserPlan;
 using test::GameWorld;
 using test::StateWith;
 
@@ -50,7 +50,7 @@ TEST(GameState, EveryScreenGivesItsKindAndString) {
             SCOPED_TRACE(std::string(place.what) + ", " + c.shot);
             GameWorld world;
             world.settings.skipbonusround = c.skipBonus;
-            world.AddBrowser(BrowserSpec{c.shot, place.at, place.page});
+            world.AddBrowser(BrowserPlan{c.shot, place.at, place.page});
             ASSERT_TRUE(world.LocateWithin());
             EXPECT_EQ(world.screen.ReadGameState(), c.state);
             EXPECT_EQ(world.screen.ScreenKind(), c.kind);
@@ -66,7 +66,7 @@ TEST(GameState, BoardScreenReadsTilesBuzzWordAndPictures) {
     for (const Placement& place : PLACEMENTS) {
         SCOPED_TRACE(place.what);
         GameWorld world;
-        world.AddBrowser(BrowserSpec{"board", place.at, place.page});
+        world.AddBrowser(BrowserPlan{"board", place.at, place.page});
         ASSERT_TRUE(world.LocateWithin());
         world.screen.ReadGameState();
         EXPECT_EQ(world.shared.currentBoard, BOARD_SEED_7);
@@ -84,7 +84,7 @@ TEST(GameState, BoardScreenReadsTilesBuzzWordAndPictures) {
 
 TEST(GameState, BonusRoundNamesTheBuzzWordBonus) {
     GameWorld world;
-    world.AddBrowser(BrowserSpec{"bonus"});
+    world.AddBrowser(BrowserPlan{"bonus"});
     ASSERT_TRUE(world.LocateWithin());
     world.screen.ReadGameState();
     EXPECT_TRUE(world.shared.bonusRound);
@@ -98,7 +98,7 @@ TEST(GameState, InterstitialReadsBothButtonsAndNarrowsTheirRegions) {
     for (const char* shot : {"inter", "inter_back"}) {
         SCOPED_TRACE(shot);
         GameWorld world;
-        const WindowHandle browser = world.AddBrowser(BrowserSpec{"board"});
+        const WindowHandle browser = world.AddBrowser(BrowserPlan{"board"});
         ASSERT_TRUE(world.LocateWithin());
         world.screen.ReadGameState();
         world.ShowShot(browser, shot);
@@ -121,7 +121,7 @@ TEST(GameState, InterstitialReadsBothButtonsAndNarrowsTheirRegions) {
 
 TEST(GameState, EndButtonTestMovesRegionElevenOntoTheButton) {
     GameWorld world;
-    world.AddBrowser(BrowserSpec{"end3"});
+    world.AddBrowser(BrowserPlan{"end3"});
     ASSERT_TRUE(world.LocateWithin());
     world.screen.ReadGameState();
     EXPECT_EQ(world.screen.regions[11], world.screen.regions[16]);
@@ -129,7 +129,7 @@ TEST(GameState, EndButtonTestMovesRegionElevenOntoTheButton) {
 
 TEST(GameState, RegionImagesAreTakenOnceWhenAPositionFirstShows) {
     GameWorld world;
-    const WindowHandle browser = world.AddBrowser(BrowserSpec{"menu2"});
+    const WindowHandle browser = world.AddBrowser(BrowserPlan{"menu2"});
     ASSERT_TRUE(world.LocateWithin());
     world.screen.ReadGameState();
     const Bitmap first = world.screen.Pictures().regionImages[2].Picture();
@@ -143,7 +143,7 @@ TEST(GameState, RegionImagesAreTakenOnceWhenAPositionFirstShows) {
 
 TEST(GameState, HeldButtonReturnsThePreviousStringUnchanged) {
     GameWorld world;
-    const WindowHandle browser = world.AddBrowser(BrowserSpec{"menu2"});
+    const WindowHandle browser = world.AddBrowser(BrowserPlan{"menu2"});
     ASSERT_TRUE(world.LocateWithin());
     const std::string before = world.screen.ReadGameState();
     world.ShowShot(browser, "end1");
@@ -163,9 +163,9 @@ TEST(GameState, NothingOfTheGameGivesTheBlankString) {
     };
     const Case cases[] = {
         {"no window at all", [](GameWorld&) {}},
-        {"a browser without the game", [](GameWorld& w) { w.AddBrowser(BrowserSpec{""}); }},
+        {"a browser without the game", [](GameWorld& w) { w.AddBrowser(BrowserPlan{""}); }},
         {"a window smaller than the regions",
-         [](GameWorld& w) { w.AddBrowser(BrowserSpec{"board", {0, 0}, test::NO_FRAME, 460, 410}); }},
+         [](GameWorld& w) { w.AddBrowser(BrowserPlan{"board", {0, 0}, test::NO_FRAME, 460, 410}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,7 +183,7 @@ TEST(GameState, ClosedOrMinimisedWindowBetweenTwoCalls) {
     for (bool close : {true, false}) {
         SCOPED_TRACE(close ? "closed" : "minimised");
         GameWorld world;
-        const WindowHandle browser = world.AddBrowser(BrowserSpec{"board"});
+        const WindowHandle browser = world.AddBrowser(BrowserPlan{"board"});
         ASSERT_TRUE(world.LocateWithin());
         world.screen.ReadGameState();
         if (close) {
@@ -227,7 +227,7 @@ TEST(GameState, SnapshotThatCannotBeTakenFindsNothing) {
 
 TEST(GameState, PartlyCoveredBoardReadsTheCoveredTilesAsEmpty) {
     GameWorld world;
-    world.AddBrowser(BrowserSpec{"board"});
+    world.AddBrowser(BrowserPlan{"board"});
     ASSERT_TRUE(world.LocateWithin());
     world.screen.ReadGameState();
     // Another window now lies over the left columns; the pinned game stays the game.
@@ -245,7 +245,7 @@ TEST(GameState, PartlyCoveredBoardReadsTheCoveredTilesAsEmpty) {
 
 TEST(GameState, FallingTilesNeverGiveLettersThatAreNotThere) {
     GameWorld world;
-    world.AddBrowser(BrowserSpec{"falling"});
+    world.AddBrowser(BrowserPlan{"falling"});
     ASSERT_TRUE(world.LocateWithin());
     EXPECT_EQ(world.screen.ReadGameState(), StateWith({}));
     const std::string& board = world.shared.currentBoard;

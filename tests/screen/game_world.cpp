@@ -30,15 +30,15 @@ Bitmap Framed(const Bitmap& s, Point page, int32_t width, int32_t height) {
 
 }  // namespace
 
-WindowHandle GameWorld::AddBrowser(const BrowserSpec& spec) {
-    const int32_t width = spec.pageWidth + 2 * spec.page.x;
-    const int32_t height = spec.pageHeight + spec.page.y + spec.page.x;
-    FakeWindow window{spec.className, spec.title, {spec.at.x, spec.at.y, spec.at.x + width, spec.at.y + height}};
-    window.picture = Framed(spec.shot.empty() ? Bitmap() : Shot(spec.shot), spec.page, width, height);
+WindowHandle GameWorld::AddBrowser(const BrowserPlan& plan) {
+    const int32_t width = plan.pageWidth + 2 * plan.page.x;
+    const int32_t height = plan.pageHeight + plan.page.y + plan.page.x;
+    FakeWindow window{plan.className, plan.title, {plan.at.x, plan.at.y, plan.at.x + width, plan.at.y + height}};
+    window.picture = Framed(plan.shot.empty() ? Bitmap() : Shot(plan.shot), plan.page, width, height);
     const WindowHandle browser = desktop.AddWindow(window);
     FakeWindow page{"Chrome_RenderWidgetHostHWND", "",
-                    {spec.at.x + spec.page.x, spec.at.y + spec.page.y, spec.at.x + spec.page.x + spec.pageWidth,
-                     spec.at.y + spec.page.y + spec.pageHeight}};
+                    {plan.at.x + plan.page.x, plan.at.y + plan.page.y, plan.at.x + plan.page.x + plan.pageWidth,
+                     plan.at.y + plan.page.y + plan.pageHeight}};
     page.visible = false;
     desktop.AddChild(browser, page);
     desktop.SetForeground(browser);

@@ -28,7 +28,7 @@ inline constexpr uint32_t FRAME_COLOUR = 0x00303840;
 // A shot of tests/screen/shots, loaded once per process.
 const Bitmap& Shot(const std::string& name);
 
-struct BrowserSpec {
+struct BrowserPlan {
     std::string shot;              // empty: a plain page without the game
     Point at{100, 50};             // outer top-left on the screen
     Point page = OPENBOX_PAGE;     // where the page lies in the outer rectangle
@@ -43,7 +43,7 @@ struct GameWorld {
 
     // A browser window on top, showing the shot in its page; its page child is a marker only
     // (invisible, so the window's own picture shows through it).
-    WindowHandle AddBrowser(const BrowserSpec& spec);
+    WindowHandle AddBrowser(const BrowserPlan& plan);
     // Replaces what a browser window's page shows.
     void ShowShot(WindowHandle browser, const std::string& shot, Point page = OPENBOX_PAGE);
     void ShowPicture(WindowHandle browser, const Bitmap& picture, Point page = OPENBOX_PAGE);

@@ -7,7 +7,7 @@
 namespace pz {
 namespace {
 
-using test::BrowserSpec;
+using test::BrowserPlan;
 using test::GameWorld;
 
 bool Inside(Point p, const Rect& r) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
@@ -16,9 +16,9 @@ bool Inside(Point p, const Rect& r) { return p.x >= r.left && p.x < r.right && p
 class MovePlayer : public ::testing::Test {
 protected:
     void SetUp() override { Open("board"); }
-    void Open(const std::string& shot, BrowserSpec spec = BrowserSpec{}) {
-        spec.shot = shot;
-        browser = world.AddBrowser(spec);
+    void Open(const std::string& shot, BrowserPlan plan = BrowserPlan{}) {
+        plan.shot = shot;
+        browser = world.AddBrowser(plan);
         ASSERT_TRUE(world.LocateWithin());
         world.screen.ReadGameState();
         world.shared.autoPlay = true;
@@ -169,9 +169,9 @@ TEST_F(MovePlayer, EmptyListClicksTheSearchResultOnlyInsideTheWindow) {
 TEST_F(MovePlayer, EmptyListClicksTheSearchResultInALargeWindow) {
     GameWorld large;
     // A window of 1140 x 1170 with the board's anchor in its bottom-right quarter.
-    BrowserSpec spec{"board", {0, 0}, {40, 40}, 1060, 1090};
+    BrowserPlan plan{"board", {0, 0}, {40, 40}, 1060, 1090};
     large.shared.autoPlay = true;
-    const WindowHandle big = large.AddBrowser(spec);
+    const WindowHandle big = large.AddBrowser(plan);
     ASSERT_TRUE(large.LocateWithin());
     large.engine.searchResult = FOUND_WORDS;
     large.screen.PlayActions({PLAY_SELECTED_WORD});
@@ -183,9 +183,9 @@ TEST_F(MovePlayer, EmptyListClicksTheSearchResultInALargeWindow) {
 // A window smaller than the regions: the board reads what shows, and no click leaves the window.
 TEST(MovePlayerSmallWindow, NoClickOutsideTheWindow) {
     GameWorld world;
-    BrowserSpec spec{"board", {0, 0}, test::NO_FRAME, 600, 540};
-    spec.className = "MozillaWindowClass";
-    const WindowHandle browser = world.AddBrowser(spec);
+    BrowserPlan plan{"board", {0, 0}, test::NO_FRAME, 600, 540};
+    plan.className = "MozillaWindowClass";
+    const WindowHandle browser = world.AddBrowser(plan);
     world.ShowShot(browser, "board", {-60, -40});  // the anchor at (500, 520)
     ASSERT_TRUE(world.LocateWithin());
     world.screen.ReadGameState();
