@@ -20,6 +20,7 @@
 #include "app/program_options.h"
 #include "app/qt_bitmap.h"
 #include "app/skin_art.h"
+#include "imaging/resources.h"
 #include "imaging/imaging_state.h"
 #include "platform/program_dir.h"
 
@@ -127,7 +128,7 @@ void CBaseTemplateDlg::OnInitDialog() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(LoadAppIcon()))));
+    setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(LoadResourceBitmap(APP_ICON_BITMAP)))));
     std::srand(unsigned(std::time(nullptr)));
     settings_ = LoadSettings(config_);
     // Before the native window exists, so that its handle never changes afterwards.

@@ -1,23 +1,11 @@
 #pragma once
-// The main window's pictures by resource id, with plain stand-ins drawn here while a picture
-// is missing, so the window stays usable without its art.
-#include "platform/bitmap.h"
+// The main window's pictures by resource id; the program's art is built into it.
+#include <cstdint>
 
 namespace pz {
 
-constexpr int SKIN_BITMAP = 156;       // 227 x 328
-constexpr int HINT_MARK_BITMAP = 158;  // 23 x 23, white is transparent
-
-Bitmap LoadSkin();
-Bitmap LoadHintMark();
-
-}  // namespace pz
-
-namespace pz {
-
-constexpr int APP_ICON_BITMAP = 128;
-
-// The program's icon (window, tray).
-Bitmap LoadAppIcon();
+constexpr uint16_t APP_ICON_BITMAP = 128;   // window and tray icon
+constexpr uint16_t SKIN_BITMAP = 156;       // 227 x 328
+constexpr uint16_t HINT_MARK_BITMAP = 158;  // 23 x 23, white is transparent
 
 }  // namespace pz

@@ -6,6 +6,7 @@
 #include "app/code_page_text.h"
 #include "app/qt_bitmap.h"
 #include "app/skin_art.h"
+#include "imaging/resources.h"
 
 namespace pz {
 
@@ -53,7 +54,7 @@ std::array<QRect, PANES> PaneRects(int w, int h) {
             rect(w - 218, h - 120, w - 5, h - 105)};
 }
 
-CSkinDialog::CSkinDialog(QWidget* parent) : QDialog(parent), skin_(ToQImage(LoadSkin())) {
+CSkinDialog::CSkinDialog(QWidget* parent) : QDialog(parent), skin_(ToQImage(LoadResourceBitmap(SKIN_BITMAP))) {
     menuBar_ = new QMenuBar(this);
     client_ = new SkinClient(
         this, [this](QPainter& painter) { PaintClient(painter); }, [this] { OnClientResized(); });

@@ -7,6 +7,7 @@
 #include "app/code_page_text.h"
 #include "app/qt_bitmap.h"
 #include "app/skin_art.h"
+#include "imaging/resources.h"
 
 namespace pz {
 
@@ -39,7 +40,7 @@ ZubbitDisplay::ZubbitDisplay(const BoardPictures& pictures, const DiscoveryState
                              const SharedValues& shared, const EngineState& engine,
                              const AppSettings& settings, QWidget* parent)
     : QWidget(parent), pictures_(pictures), discovery_(discovery), shared_(shared),
-      engine_(engine), settings_(settings), skin_(LoadSkin()), markBitmap_(LoadHintMark()) {
+      engine_(engine), settings_(settings), skin_(LoadResourceBitmap(SKIN_BITMAP)), markBitmap_(LoadResourceBitmap(HINT_MARK_BITMAP)) {
     marks_.fill(NO_MARK);
     lastMarks_.fill(NO_MARK);
     setAttribute(Qt::WA_OpaquePaintEvent);
