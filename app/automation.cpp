@@ -1,5 +1,6 @@
 #include "app/automation.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/honeycomb.h"
@@ -18,6 +19,12 @@ constexpr uint32_t CLOCK_START_DELAY = 60000;
 constexpr uint32_t FOREGROUND_PERIOD = 500;
 constexpr uint32_t FOREGROUND_GRACE = 3000;
 constexpr uint32_t ENGINE_POLL = 20;
+// A step that found nothing while tiles were still falling looks again this soon: the
+// tiles have landed by then, and waiting a whole step would lose a word.
+constexpr uint32_t SETTLE_RETRY = 100;
+// The board's picture taken this long before a step tells the step which tiles are still
+// falling; more than two frames of the game's animation.
+constexpr uint32_t SAMPLE_LEAD = 80;
 constexpr uint32_t TRAY_DELAY = 100;
 // A quick tap of Pause is down for some 50 ms: read the keys often enough to see it.
 constexpr uint32_t KEY_STOP_PERIOD = 50;
@@ -87,6 +94,7 @@ void Automation::OnTimer(int id) {
     case TIMER_HINT_WAIT: OnHintWaitTimer(); break;
     case TIMER_PLAY_WAIT: OnPlayWaitTimer(); break;
     case TIMER_KEY_STOP: OnKeyStopTimer(); break;
+    case TIMER_BOARD_SAMPLE: OnBoardSampleTimer(); break;
     default: break;
     }
 }
@@ -166,6 +174,7 @@ void Automation::OnAutoPlay() {
         timers_.KillTimer(TIMER_PLAYTIME);
         timers_.KillTimer(TIMER_CLOCK);
         timers_.KillTimer(TIMER_KEY_STOP);
+        timers_.KillTimer(TIMER_BOARD_SAMPLE);
     }
     if (settings_.PlayTime < PLAY_TIME_UNLIMITED) settings_.AlwaysPlayAgain = true;
     if (on && !screen_.IsGameInForeground()) screen_.BringGameToFront();
@@ -241,30 +250,31 @@ void Automation::OnMinimise() {
 
 void Automation::OnAutoPlayTimer() {
     timers_.KillTimer(TIMER_AUTOPLAY);
-    if (stepReady_) AutoPlayStep();
+    const bool idle = stepReady_ && AutoPlayStep();
     if (!screen_.HasGameWindow()) StopAutoPlay();
     CheckMouseHold();
-    if (shared_.autoPlay) RearmAutoPlay();
+    if (shared_.autoPlay) RearmAutoPlay(idle);
 }
 
-void Automation::AutoPlayStep() {
+bool Automation::AutoPlayStep() {
     gameState_ = screen_.ReadGameState();
     UpdateGamesCounter(gameState_);
     view_.SetGameState(gameState_);
     NotifyWordList();
     if (!settings_.AlwaysPlayAgain && EndScreenShowing(gameState_)) {
         StopAutoPlay();
-        return;
+        return false;
     }
     stepReady_ = false;
     ActionList actions = engine_.Analyse(gameState_);
     if (EngineBusy()) {
         timers_.SetTimer(TIMER_PLAY_WAIT, ENGINE_POLL);
-        return;
+        return false;
     }
     stepReady_ = screen_.PlayActions(actions);
     NotifyWordList();
     StopPlayHintIfDone(actions);
+    return actions.empty();
 }
 
 void Automation::StopPlayHintIfDone(const ActionList& actions) {
@@ -273,8 +283,17 @@ void Automation::StopPlayHintIfDone(const ActionList& actions) {
         StopAutoPlay();
 }
 
-void Automation::RearmAutoPlay() {
-    timers_.SetTimer(TIMER_AUTOPLAY, static_cast<uint32_t>(settings_.PlaySpeed) * PLAY_SPEED_UNIT);
+void Automation::RearmAutoPlay(bool idle) {
+    uint32_t period = static_cast<uint32_t>(settings_.PlaySpeed) * PLAY_SPEED_UNIT;
+    if (idle && screen_.TilesFalling()) period = std::min(SETTLE_RETRY, period);
+    timers_.SetTimer(TIMER_AUTOPLAY, period);
+    if (period > 2 * SAMPLE_LEAD) timers_.SetTimer(TIMER_BOARD_SAMPLE, period - SAMPLE_LEAD);
+    else timers_.KillTimer(TIMER_BOARD_SAMPLE);
+}
+
+void Automation::OnBoardSampleTimer() {
+    timers_.KillTimer(TIMER_BOARD_SAMPLE);
+    if (shared_.autoPlay && stepReady_) screen_.SampleBoard();
 }
 
 // Holding the mouse button still for three seconds, anywhere but on AutoPlay, stops it.
@@ -319,7 +338,8 @@ void Automation::OnPlayWaitTimer() {
     timers_.KillTimer(TIMER_PLAY_WAIT);
     NotifyWordList();
     gameState_ = screen_.ReadGameState();
-    if (SearchFoundWords()) {
+    const bool found = SearchFoundWords();
+    if (found) {
         const ActionList playWord{PLAY_SELECTED_WORD};
         if (shared_.autoPlay) {
             screen_.PlayActions(playWord);
@@ -328,7 +348,7 @@ void Automation::OnPlayWaitTimer() {
         StopPlayHintIfDone(playWord);
     }
     stepReady_ = true;
-    if (shared_.autoPlay) RearmAutoPlay();
+    if (shared_.autoPlay) RearmAutoPlay(!found);
 }
 
 // ---- the other timers

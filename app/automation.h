@@ -25,6 +25,7 @@ enum TimerId : int {
     TIMER_HINT_WAIT = 110,
     TIMER_PLAY_WAIT = 112,
     TIMER_KEY_STOP = 113,  // reads the keyboard stop while auto-play runs
+    TIMER_BOARD_SAMPLE = 114,  // a picture of the board just before each step
 };
 
 // The window's timers: QTimers in the program, a table in the tests.
@@ -90,10 +91,12 @@ private:
     void OnMonitorTimer();
     void MonitorStep();
     void OnAutoPlayTimer();
-    void AutoPlayStep();
+    // True when the step found nothing to do: no click, no search started.
+    bool AutoPlayStep();
     void CheckMouseHold();
     void OnHintWaitTimer();
     void OnPlayWaitTimer();
+    void OnBoardSampleTimer();
     void OnPlayTimeTimer();
     void OnClockTimer();
     void OnClockStartTimer();
@@ -106,7 +109,8 @@ private:
     void StopAutoPlay();
     // The Play Hint run ends after a step with something to do, or gives up after 3 s.
     void StopPlayHintIfDone(const ActionList& actions);
-    void RearmAutoPlay();
+    // idle: the step had nothing to play; while tiles still fall the next comes sooner.
+    void RearmAutoPlay(bool idle = false);
     void SetStatus(const std::string& text);
     // Tells the window when the shared word list changed, never while the worker owns it.
     void NotifyWordList();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/honeycomb.h"
+#include "imaging/capture.h"
+#include "imaging/colour_analysis.h"
 #include "screen/game_screen.h"
 #include "screen/window_geometry.h"
 
@@ -61,8 +63,48 @@ std::string GameScreen::ReadBuzzWord() {
     return WithoutDots(recog.ReadText(strip, TEXT_COLOUR, PAPER_COLOUR, TEXT_TOLERANCE, 1, true));
 }
 
+std::vector<Rect> GameScreen::CellRectsInBoardImage() const {
+    const Rect& area = pictures_.boardImageRect;
+    std::vector<Rect> cells;
+    for (int row = 0; row < BOARD_ROWS; ++row) {
+        for (int column = 0; column < BOARD_COLUMNS; ++column) {
+            const Rect r = CellRect(anchor, row, column);
+            cells.push_back({r.left - area.left, r.top - area.top, r.right - area.left, r.bottom - area.top});
+        }
+    }
+    return cells;
+}
+
+// The cells whose tiles moved since an earlier reading, from the board picture of this one.
+std::vector<bool> GameScreen::MovingCells() {
+    Bitmap glyphs;
+    IsolateColour(pictures_.boardImage.Picture(), TEXT_COLOUR, PAPER_COLOUR, glyphs, TEXT_TOLERANCE);
+    return motion_.Moving(std::move(glyphs), desktop_.TickCount(), CellRectsInBoardImage());
+}
+
+void GameScreen::SampleBoard() {
+    UseDesktop();
+    Rect window;
+    if (!IsGameLocated() || ScreenKind() != SCREEN_BOARD || !desktop_.WindowRect(gameWindow, window)) return;
+    const Rect& b = pictures_.boardImageRect;
+    Bitmap picture, glyphs;
+    if (!CaptureScreenArea({window.left + b.left, window.top + b.top, window.left + b.right, window.top + b.bottom},
+                           picture)) {
+        return;
+    }
+    IsolateColour(picture, TEXT_COLOUR, PAPER_COLOUR, glyphs, TEXT_TOLERANCE);
+    motion_.Record(std::move(glyphs), desktop_.TickCount());
+}
+
 void GameScreen::UpdateBoard() {
-    const std::string fresh = ReadBoard();
+    const std::string seen = ReadBoard();
+    // A tile still on its way is no letter of its cell yet.
+    std::string fresh = seen;
+    const std::vector<bool> moving = MovingCells();
+    movingCells_ = int(std::count(moving.begin(), moving.end(), true));
+    for (size_t i = 0; i < fresh.size() && i < moving.size(); ++i) {
+        if (moving[i]) fresh[i] = EMPTY_CELL;
+    }
     std::string& board = shared_.currentBoard;
     int changed = 0;
     for (size_t i = 0; i < board.size() && i < fresh.size(); ++i) changed += board[i] != fresh[i];
@@ -75,7 +117,8 @@ void GameScreen::UpdateBoard() {
     if (shared_.bonusRound) {
         shared_.buzzWord = BONUS_BUZZ;
     } else if (settings_.waitforhalfletters && shared_.autoPlay && !shared_.playHintMode) {
-        const auto letters = std::count_if(board.begin(), board.end(), [](char c) { return c != EMPTY_CELL; });
+        // Falling tiles count: the wait is for a filled board, not a settled one.
+        const auto letters = std::count_if(seen.begin(), seen.end(), [](char c) { return c != EMPTY_CELL; });
         if (letters < HALF_BOARD) {
             board.assign(BOARD_CELLS, EMPTY_CELL);
             shared_.waitingForLetters = true;
@@ -83,7 +126,18 @@ void GameScreen::UpdateBoard() {
     }
 }
 
+// The game takes the played tiles off and lets the tiles above them fall: until a reading
+// shows those cells settled again, no word may use them.
+void GameScreen::ForgetPlayedTiles(const std::vector<int>& path) {
+    std::string& board = shared_.currentBoard;
+    if (board.size() != size_t(BOARD_CELLS)) return;
+    for (int cell : path) {
+        for (int above = cell; above >= 0; above -= BOARD_COLUMNS) board[size_t(above)] = EMPTY_CELL;
+    }
+}
+
 void GameScreen::ClearBoard() {
+    movingCells_ = 0;
     shared_.buzzWord.clear();
     shared_.currentBoard.clear();
     pictures_.cellCentres.clear();

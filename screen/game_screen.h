@@ -16,6 +16,7 @@
 #include "platform/desktop.h"
 #include "platform/geometry.h"
 #include "recog/text_recog.h"
+#include "screen/board_motion.h"
 #include "settings/app_settings.h"
 
 namespace pz {
@@ -86,6 +87,11 @@ public:
     char ReadCell(const Rect& rect);
     std::string ReadBuzzWord();
     void UpdateBoard();
+    // Takes only the board's picture, shortly before a reading, so that the reading can tell
+    // the tiles that have landed since from those still falling.
+    virtual void SampleBoard();
+    // The last board reading saw tiles still falling (or just landed): it will change soon.
+    virtual bool TilesFalling() const { return movingCells_ > 0; }
     void ClearBoard();
     // Fills the empty region images of the positions that show in state.
     void CacheRegionImages(const std::string& state);
@@ -130,6 +136,9 @@ private:
     void ClickEmptyListPoint();
     void TraceSelectedWord();
     int Trace(std::string_view word, int cell);
+    std::vector<Rect> CellRectsInBoardImage() const;
+    std::vector<bool> MovingCells();
+    void ForgetPlayedTiles(const std::vector<int>& path);
     void MoveSelectionOn();
 
     Desktop& desktop_;
@@ -138,6 +147,8 @@ private:
     const EngineState& engine_;
     DiscoveryState discovery_;
     BoardPictures pictures_;
+    BoardMotion motion_;
+    int movingCells_ = 0;
     std::string lastGameState_ = BlankGameState;
     int traceLevel_ = -1;
     std::vector<int> traceCells_;

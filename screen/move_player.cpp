@@ -89,6 +89,7 @@ void GameScreen::PlaySelectedWord() {
     }
     shared_.tracedPath.clear();
     MoveSelectionOn();
+    ForgetPlayedTiles(path);
 }
 
 // With nothing listed, the engine's search result is a point to click.

@@ -49,8 +49,8 @@ std::string GameScreen::ReadGameState() {
         if (settings_.skipbonusround && shared_.bonusRound) {
             state[SKIP_BONUS] = ButtonShows(SKIP_BONUS, BUTTON_TOLERANCE, {231, 232});
         }
+        CaptureBoardImage();  // the board reader compares it with an earlier one
         UpdateBoard();
-        CaptureBoardImage();
     } else {
         ClearBoard();
     }

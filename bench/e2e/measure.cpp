@@ -32,6 +32,9 @@ using Clock = std::chrono::steady_clock;
 constexpr double TILE_CLICK_MS = 8 + 3.5 + 10;
 constexpr double COMPLETION_CLICK_MS = 8 + 3.5;
 constexpr double STEP_UNIT_MS = 301;
+// Every word is played from a search of the board as it is after the last word, and the
+// step polls the word engine's worker this long after starting it.
+constexpr double ENGINE_POLL_MS = 20;
 
 struct Row {
     std::string what, value, goal, verdict;
@@ -49,8 +52,10 @@ std::string Format(const char* format, double a, double b = 0, double c = 0) {
     return text;
 }
 
-std::string Ini(int speed) {
-    return "[SPEED]\nPlaySpeed:=" + std::to_string(speed) + "\n[GAME]\nskipbonusround=1\n";
+// skipBonus: the bonus round is skipped with a click (a step that plays no word) rather
+// than played.
+std::string Ini(int speed, bool skipBonus = true) {
+    return "[SPEED]\nPlaySpeed:=" + std::to_string(speed) + "\n[GAME]\nskipbonusround=" + (skipBonus ? "1" : "0") + "\n";
 }
 
 // Clicks AutoPlay (again, up to three times) until the program presses something.
@@ -103,7 +108,8 @@ void PlayRate(int speed, int roundSeconds) {
     E2eStack s;
     ClickRecorder clicks(s.Display());
     const std::string what = "play rate at speed " + std::to_string(speed) + " (words/min)";
-    if (!Ready(s, "seed=21&round=" + std::to_string(roundSeconds), Ini(speed)) || !StartAutoPlay(s, clicks)) {
+    // Bonus rounds are played, so that every step on the board can be a word.
+    if (!Ready(s, "seed=21&round=" + std::to_string(roundSeconds), Ini(speed, false)) || !StartAutoPlay(s, clicks)) {
         Add(what, "could not start", ">= 90 % of ceiling", false);
         return;
     }
@@ -134,10 +140,10 @@ void PlayRate(int speed, int roundSeconds) {
         Add(what, "too few words to measure", ">= 90 % of ceiling", false);
         return;
     }
-    // Each word is its tiles and the completion button; skip and menu clicks do not come
-    // in between on the board.
+    // Each word is its tiles and the completion button; with bonus rounds played, no other
+    // click comes in between on the board.
     const double letters = double(presses) / played - 1;
-    const double stepMs = speed * STEP_UNIT_MS + letters * TILE_CLICK_MS + COMPLETION_CLICK_MS;
+    const double stepMs = speed * STEP_UNIT_MS + ENGINE_POLL_MS + letters * TILE_CLICK_MS + COMPLETION_CLICK_MS;
     const double ceiling = 60000 / stepMs;
     const double rate = played / minutes;
     Add(what, Format("%.1f of %.1f (%.0f %%)", rate, ceiling, 100 * rate / ceiling), ">= 90 % of ceiling",

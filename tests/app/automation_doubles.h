@@ -113,6 +113,8 @@ public:
         shared_.tracedPath = {cell, cell + 1};
         return 2;
     }
+    bool TilesFalling() const override { return tilesFalling; }
+    void SampleBoard() override { ++samples; }
     bool PlayActions(const ActionList& actions) override {
         played.push_back(actions);
         if (duringPlay) duringPlay();
@@ -128,6 +130,7 @@ public:
     std::string state = BlankGameState;
     std::string board = "cat" + std::string(53, 'x');
     bool waitingForLetters = false;
+    bool tilesFalling = false;
     std::set<int> traceableFrom;
     // Runs inside PlayActions, where the move player's waits dispatch window events.
     std::function<void()> duringPlay;
@@ -136,6 +139,7 @@ public:
     int locateCalls = 0;
     int reads = 0;
     int broughtToFront = 0;
+    int samples = 0;
     std::vector<std::pair<std::string, int>> traced;
     std::vector<ActionList> played;
 

@@ -114,6 +114,64 @@ TEST_F(AutomationTest, WaitWithoutWordsOnlyReadiesTheNextStep) {
     EXPECT_TRUE(timers.Armed(TIMER_AUTOPLAY));
 }
 
+// A step that finds nothing while tiles still fall looks again soon instead of losing a
+// whole step; a word found, or a still board, keeps the play speed.
+TEST_F(AutomationTest, StepWithNothingToPlayLooksAgainSoonWhileTilesFall) {
+    struct Case {
+        bool falling;
+        bool found;
+        int speed;
+        uint32_t period;
+    };
+    const Case cases[] = {
+        {true, false, 5, 100},  {true, false, 1, 100},  {false, false, 5, 5 * 301},
+        {true, true, 5, 5 * 301}, {false, true, 1, 301},
+    };
+    PrimeEngine();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "falling " << c.falling << ", found " << c.found << ", speed " << c.speed);
+        settings.PlaySpeed = c.speed;
+        screen.tilesFalling = c.falling;
+        StartAutoPlay();
+        Worker().engineBusy = true;
+        Fire(TIMER_AUTOPLAY);
+        Worker().searchResult = c.found ? FOUND_WORDS : NO_WORDS;
+        Worker().engineBusy = false;
+        Fire(TIMER_PLAY_WAIT);
+        EXPECT_EQ(timers.Period(TIMER_AUTOPLAY), c.period);
+        automation.OnAutoPlay();
+    }
+}
+
+// The board's picture is taken shortly before each step, so that the step can tell which
+// tiles are still falling; never when auto-play is off.
+TEST_F(AutomationTest, BoardSampleComesShortlyBeforeEachStep) {
+    PrimeEngine();
+    settings.PlaySpeed = 1;
+    StartAutoPlay();
+    Fire(TIMER_AUTOPLAY);
+    EXPECT_EQ(timers.Period(TIMER_BOARD_SAMPLE), 301u - 80u);
+    Fire(TIMER_BOARD_SAMPLE);
+    EXPECT_EQ(screen.samples, 1);
+    EXPECT_FALSE(timers.Armed(TIMER_BOARD_SAMPLE));
+
+    // A quick second look has no room for a sample before it.
+    screen.tilesFalling = true;
+    Worker().engineBusy = true;
+    Fire(TIMER_AUTOPLAY);
+    Worker().searchResult = NO_WORDS;
+    Worker().engineBusy = false;
+    Fire(TIMER_PLAY_WAIT);
+    EXPECT_EQ(timers.Period(TIMER_AUTOPLAY), 100u);
+    EXPECT_FALSE(timers.Armed(TIMER_BOARD_SAMPLE));
+
+    screen.tilesFalling = false;
+    Fire(TIMER_AUTOPLAY);
+    ASSERT_TRUE(timers.Armed(TIMER_BOARD_SAMPLE));
+    automation.OnAutoPlay();
+    EXPECT_FALSE(timers.Armed(TIMER_BOARD_SAMPLE));
+}
+
 TEST_F(AutomationTest, AutoPlayStopsWhenTheGameWindowIsGone) {
     PrimeEngine();
     StartAutoPlay();

@@ -72,9 +72,8 @@ TEST_F(EndToEnd, AutoPlayGoesFromGameToGameThroughEveryScreen) {
     EXPECT_GT(wordsPerGame[0], 0) << "nothing played in the first game";
     EXPECT_GT(wordsPerGame[1], 0) << "nothing played in the second game";
     EXPECT_LT(longestBonus, 10s) << "a bonus round ran on although the option skips it";
-    // The fastest speed now and then enters a word the game refuses (bench/e2e_measure
-    // counts them against a goal of none); more than one in ten is a misread board.
-    EXPECT_LE(s_.Number("rejected") * 10, wordsPerGame[0] + wordsPerGame[1]) << s_.Title();
+    // Even at the fastest speed no word is traced over a falling tile or a tile already played.
+    EXPECT_EQ(s_.Number("rejected"), 0) << s_.Title();
 }
 
 // The hint mark's own pixels (white is transparent) somewhere in the picture.

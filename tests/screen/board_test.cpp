@@ -12,14 +12,31 @@ using test::GameWorld;
 
 const std::string BOARD_SEED_7 = "evutnrisuiadtinotovigaaaosdefslcklfmeanreepnrrwuconaafoa";
 
+// Where a cell's tile is drawn on the page of the board shot: 44 x 50 pixels from here.
+Point TileCorner(int cell) {
+    const int row = cell / 8, column = cell % 8;
+    return {241 + 45 * column - 1, 102 + 54 * row - (column % 2 ? 27 : 0) - 3};
+}
+
 // The board shot with the tiles of these cells painted over: the reader sees them empty.
 Bitmap WithoutTiles(const std::vector<int>& cells) {
     Bitmap page = test::Shot("board");
     for (int cell : cells) {
-        const int row = cell / 8, column = cell % 8;
-        const int left = 241 + 45 * column - 1, top = 102 + 54 * row - (column % 2 ? 27 : 0) - 3;
-        for (int y = top; y < top + 50; ++y)
-            for (int x = left; x < left + 44; ++x) page.SetPixel(x, y, 0);
+        const Point at = TileCorner(cell);
+        for (int y = at.y; y < at.y + 50; ++y)
+            for (int x = at.x; x < at.x + 44; ++x) page.SetPixel(x, y, 0);
+    }
+    return page;
+}
+
+// The board shot with the tiles of these cells drawn `drop` pixels lower, as while they fall.
+Bitmap WithTilesDropped(const std::vector<int>& cells, int drop) {
+    const Bitmap& shot = test::Shot("board");
+    Bitmap page = WithoutTiles(cells);
+    for (int cell : cells) {
+        const Point at = TileCorner(cell);
+        for (int y = at.y; y < at.y + 50; ++y)
+            for (int x = at.x; x < at.x + 44; ++x) page.SetPixel(x, y + drop, shot.Pixel(x, y));
     }
     return page;
 }
@@ -56,6 +73,58 @@ TEST_F(BoardReader, ReadingThatDiffersInThreeCellsIsIgnoredInFourReplaces) {
         EXPECT_EQ(world.shared.listWrapped, changed <= 3);
         EXPECT_EQ(world.screen.Pictures().cellCentres.size(), 56u) << "refreshed by every reading";
     }
+}
+
+// A tile that moved since an earlier reading is no letter of any cell: the game takes no
+// click on a falling tile, and one passing a cell would be read there.
+TEST_F(BoardReader, TilesThatMovedSinceAnEarlierReadingReadEmptyUntilTheyHoldStill) {
+    const std::vector<int> falling = {9, 20, 33, 42};
+    world.desktop.SetTickCount(1000);
+    world.screen.ReadGameState();
+    ASSERT_EQ(world.shared.currentBoard, BOARD_SEED_7);
+    EXPECT_FALSE(world.screen.TilesFalling());
+
+    std::string expected = BOARD_SEED_7;
+    for (int cell : falling) expected[size_t(cell)] = '.';
+    world.ShowPicture(browser, WithTilesDropped(falling, 9));
+    world.desktop.SetTickCount(1100);
+    world.screen.ReadGameState();
+    EXPECT_EQ(world.shared.currentBoard, expected);
+    EXPECT_TRUE(world.screen.TilesFalling());
+
+    // Landed: the first reading sees them move once more, the next one reads them.
+    world.ShowShot(browser, "board");
+    world.desktop.SetTickCount(1200);
+    world.screen.ReadGameState();
+    EXPECT_EQ(world.shared.currentBoard, expected);
+    world.desktop.SetTickCount(1300);
+    world.screen.ReadGameState();
+    EXPECT_EQ(world.shared.currentBoard, BOARD_SEED_7);
+    EXPECT_FALSE(world.screen.TilesFalling());
+}
+
+// Two readings close together may show the same frame of the game's animation: the later is
+// compared with an older one, or with the board's picture sampled shortly before.
+TEST_F(BoardReader, AReadingIsComparedWithOneAtLeastAFewFramesOlder) {
+    const std::vector<int> falling = {9, 20, 33, 42};
+    const Bitmap dropped = WithTilesDropped(falling, 9);
+    world.desktop.SetTickCount(1000);
+    world.screen.ReadGameState();
+    world.ShowPicture(browser, dropped);
+    world.desktop.SetTickCount(1100);
+    world.screen.ReadGameState();
+    ASSERT_TRUE(world.screen.TilesFalling());
+    world.desktop.SetTickCount(1120);
+    world.screen.ReadGameState();
+    EXPECT_TRUE(world.screen.TilesFalling()) << "20 ms after the last reading, compared with the one before";
+
+    world.ShowShot(browser, "board");
+    world.desktop.SetTickCount(1300);
+    world.screen.SampleBoard();
+    world.desktop.SetTickCount(1380);
+    world.screen.ReadGameState();
+    EXPECT_FALSE(world.screen.TilesFalling()) << "still since the sample";
+    EXPECT_EQ(world.shared.currentBoard, BOARD_SEED_7);
 }
 
 TEST_F(BoardReader, AutoPlayWaitsForHalfTheBoard) {

@@ -10,6 +10,8 @@ namespace {
 using test::BrowserPlan;
 using test::GameWorld;
 
+const std::string BOARD_SEED_7 = "evutnrisuiadtinotovigaaaosdefslcklfmeanreepnrrwuconaafoa";
+
 bool Inside(Point p, const Rect& r) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 // The board of seed 7 read and located; auto-play on, the game window in front.
@@ -52,6 +54,11 @@ TEST_F(MovePlayer, PlaysTheSelectedWordTileByTileThenCompletesIt) {
     EXPECT_EQ(world.shared.selectedWord, "dive");
     EXPECT_EQ(world.shared.currentWord, "dive");
     EXPECT_TRUE(world.shared.selectionRefreshPending.load());
+    // The played tiles are gone and those above them fall: no word may use these cells
+    // until a reading shows them again.
+    std::string board = BOARD_SEED_7;
+    for (int cell : {2, 10, 18, 3, 11, 19}) board[size_t(cell)] = '.';
+    EXPECT_EQ(world.shared.currentBoard, board);
     // Every click puts the pointer back where it was.
     EXPECT_EQ(world.desktop.CursorPos(), (Point{0, 0}));
 }
