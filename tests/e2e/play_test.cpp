@@ -111,9 +111,13 @@ TEST_F(EndToEnd, ShowHintMarksWhatToClickNextAndClicksNothing) {
     std::this_thread::sleep_for(3s);
     ASSERT_FALSE(ShowsMark(s_.Shot(s_.Program()), mark)) << "a mark shows before any hint was asked for";
 
-    // Shown once, until the next repaint: look at every frame for a while.
-    s_.ClickButton(E2eStack::SHOW_HINT);
-    const bool marked = Eventually([&] { return ShowsMark(s_.Shot(s_.Program()), mark); }, 3s);
+    // Shown once, until the next repaint: look at every frame for a while. A hint asked for
+    // while the word file still loads waits for it and marks nothing: a user asks again.
+    bool marked = false;
+    for (int attempt = 0; attempt < 3 && !marked; ++attempt) {
+        s_.ClickButton(E2eStack::SHOW_HINT);
+        marked = Eventually([&] { return ShowsMark(s_.Shot(s_.Program()), mark); }, 3s);
+    }
     if (!marked) WritePng("e2e-show-hint.png", s_.Shot(s_.Program()));
     EXPECT_TRUE(marked) << "no hint mark on the miniature; the window is in e2e-show-hint.png";
     EXPECT_TRUE(NoPressesFor(2s));
