@@ -20,8 +20,10 @@ constexpr uint32_t FOREGROUND_PERIOD = 500;
 constexpr uint32_t FOREGROUND_GRACE = 3000;
 constexpr uint32_t ENGINE_POLL = 20;
 // A step that found nothing while tiles were still falling looks again this soon: the
-// tiles have landed by then, and waiting a whole step would lose a word.
+// tiles have landed by then, and waiting a whole step would lose a word. A board that never
+// holds still (an animation of the game's own) gets no more than a few quick looks in a row.
 constexpr uint32_t SETTLE_RETRY = 100;
+constexpr int QUICK_LOOKS = 3;
 // The board's picture taken this long before a step tells the step which tiles are still
 // falling; more than two frames of the game's animation.
 constexpr uint32_t SAMPLE_LEAD = 80;
@@ -285,7 +287,8 @@ void Automation::StopPlayHintIfDone(const ActionList& actions) {
 
 void Automation::RearmAutoPlay(bool idle) {
     uint32_t period = static_cast<uint32_t>(settings_.PlaySpeed) * PLAY_SPEED_UNIT;
-    if (idle && screen_.TilesFalling()) period = std::min(SETTLE_RETRY, period);
+    quickLooks_ = idle && screen_.TilesFalling() && quickLooks_ < QUICK_LOOKS ? quickLooks_ + 1 : 0;
+    if (quickLooks_ > 0) period = std::min(SETTLE_RETRY, period);
     timers_.SetTimer(TIMER_AUTOPLAY, period);
     if (period > 2 * SAMPLE_LEAD) timers_.SetTimer(TIMER_BOARD_SAMPLE, period - SAMPLE_LEAD);
     else timers_.KillTimer(TIMER_BOARD_SAMPLE);

@@ -128,6 +128,7 @@ private:
 
     bool clockEnabled_ = false;
     bool stepReady_ = true;
+    int quickLooks_ = 0;  // steps in a row brought forward while tiles fell
     uint32_t playStartTick_ = 0;
     std::string gameState_ = BlankGameState;
     int gamesPlayed_ = 0;

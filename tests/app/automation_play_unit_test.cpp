@@ -143,6 +143,20 @@ TEST_F(AutomationTest, StepWithNothingToPlayLooksAgainSoonWhileTilesFall) {
     }
 }
 
+// A board that never holds still gets a few quick looks, then the play speed again.
+TEST_F(AutomationTest, QuickLooksAreFewInARow) {
+    PrimeEngine();
+    screen.tilesFalling = true;
+    Worker().searchResult = NO_WORDS;
+    StartAutoPlay();
+    std::vector<uint32_t> periods;
+    for (int step = 0; step < 5; ++step) {
+        Fire(TIMER_AUTOPLAY);
+        periods.push_back(timers.Period(TIMER_AUTOPLAY));
+    }
+    EXPECT_THAT(periods, ElementsAre(100u, 100u, 100u, 5u * 301, 100u));
+}
+
 // The board's picture is taken shortly before each step, so that the step can tell which
 // tiles are still falling; never when auto-play is off.
 TEST_F(AutomationTest, BoardSampleComesShortlyBeforeEachStep) {
