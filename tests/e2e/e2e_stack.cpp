@@ -182,22 +182,32 @@ std::string E2eStack::WriteFile(const std::string& name, const std::string& text
     return path;
 }
 
-std::string E2eStack::ProgramOutput() const { return folder_.empty() ? std::string() : ReadFile(folder_ + "/output.txt"); }
+std::string E2eStack::ReadFolderFile(const std::string& name) const {
+    return folder_.empty() ? std::string() : ReadFile(folder_ + "/" + name);
+}
+
+std::string E2eStack::ProgramOutput() const { return ReadFolderFile("output.txt"); }
 
 Point E2eStack::ProgramPoint(int clientX, int clientY) {
+    int menu = 0;
+    if (::Display* d = XOpenDisplay(Display().c_str())) {
+        // The window holds the menu bar above the dialog's client area.
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(d, Window(programWindow_), &a)) menu = a.height - CLIENT_HEIGHT;
+        XCloseDisplay(d);
+    }
+    if (menu < 0 || menu > 60) menu = 0;
+    const Point origin = WindowPoint(programWindow_, 0, 0);
+    return origin.x < 0 ? origin : Point{origin.x + clientX, origin.y + menu + clientY};
+}
+
+Point E2eStack::WindowPoint(WindowHandle w, int x, int y) {
     Point p{-1, -1};
     ::Display* d = XOpenDisplay(Display().c_str());
     if (!d) return p;
-    XWindowAttributes a{};
-    int x = 0, y = 0;
+    int rootX = 0, rootY = 0;
     Window child = 0;
-    if (XGetWindowAttributes(d, Window(programWindow_), &a) &&
-        XTranslateCoordinates(d, Window(programWindow_), DefaultRootWindow(d), 0, 0, &x, &y, &child)) {
-        // The window holds the menu bar above the dialog's client area.
-        int menu = a.height - CLIENT_HEIGHT;
-        if (menu < 0 || menu > 60) menu = 0;
-        p = {x + clientX, y + menu + clientY};
-    }
+    if (XTranslateCoordinates(d, Window(w), DefaultRootWindow(d), x, y, &rootX, &rootY, &child)) p = {rootX, rootY};
     XCloseDisplay(d);
     return p;
 }

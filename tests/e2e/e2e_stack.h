@@ -87,10 +87,14 @@ public:
     const std::string& Folder() const { return folder_; }
     // Writes a file into Folder(); its path.
     std::string WriteFile(const std::string& name, const std::string& text);
+    // A file of Folder(); empty when it cannot be read.
+    std::string ReadFolderFile(const std::string& name) const;
     pid_t ProgramPid() const { return program_ ? program_->Pid() : -1; }
     WindowHandle Program() const { return programWindow_; }
     // Client point (under the menu bar) of the expanded dialog to screen point.
     Point ProgramPoint(int clientX, int clientY);
+    // A point of any window to screen point; (-1, -1) when the window is gone.
+    Point WindowPoint(WindowHandle w, int x, int y);
     // Clicks the middle of a button as the user does.
     void ClickButton(const Button& button);
 

@@ -185,7 +185,10 @@ TEST_F(EndToEnd, EveryStopGestureEndsAutoPlay) {
     }
 }
 
-TEST_F(EndToEnd, AnotherWordFileChangesWhatIsPlayed) {
+// The dictionary editor's Browse button, in the editor's client pixels.
+constexpr Point EDITOR_BROWSE{167, 18};
+
+TEST_F(EndToEnd, AWordFileChosenInTheEditorChangesWhatIsPlayed) {
     ASSERT_TRUE(s_.StartGame("screen=board&seed=5&round=600")) << s_.Error();
     const std::string board = s_.FullBoard();
     ASSERT_FALSE(board.empty()) << s_.Title();
@@ -209,7 +212,31 @@ TEST_F(EndToEnd, AnotherWordFileChangesWhatIsPlayed) {
     }
     ASSERT_FALSE(word.empty()) << "no word of five letters on " << board << ":\n" << words;
     const std::string file = s_.WriteFile("my words.txt", word + "\nzyzzyva\n");
-    ASSERT_TRUE(s_.StartProgram(TestIni({"[GENERAL] Dictionary:=" + file}))) << s_.Error();
+    ASSERT_TRUE(s_.StartProgram(TestIni())) << s_.Error();
+
+    // Options > Dictionary Editor > Browse, the file typed into the file dialog, as a user does.
+    const auto editorWindow = [&] { return s_.FindWindow([](const std::string& t) { return t == "Edit dictionary"; }); };
+    WindowHandle editor = 0;
+    for (int attempt = 0; attempt < 3 && editor == 0; ++attempt) {
+        s_.ClickAt(s_.ProgramPoint(30, -10));
+        std::this_thread::sleep_for(500ms);  // the menu drops down
+        s_.Xdotool("key d");
+        Eventually([&] { return (editor = editorWindow()) != 0; }, 5s);
+    }
+    ASSERT_NE(editor, 0u) << "the dictionary editor did not open";
+    s_.Activate(editor);
+    s_.ClickAt(s_.WindowPoint(editor, EDITOR_BROWSE.x, EDITOR_BROWSE.y));
+    // The file dialog opens with its name field in focus.
+    ASSERT_TRUE(Eventually([&] { return s_.FindWindow([](const std::string& t) { return t == "Open"; }) != 0; }, 10s))
+        << "no file dialog after Browse";
+    std::this_thread::sleep_for(300ms);
+    s_.Xdotool("type --delay 20 '" + file + "'");
+    s_.Xdotool("key Return");
+    EXPECT_TRUE(Eventually([&] { return s_.ReadFolderFile("Mobrix.ini").find(file) != std::string::npos; }, 10s))
+        << "the editor did not take the file:\n" << s_.ReadFolderFile("Mobrix.ini");
+    s_.Activate(editor);
+    s_.Xdotool("key Escape");
+    ASSERT_TRUE(Eventually([&] { return editorWindow() == 0; }, 5s)) << "the editor did not close";
 
     ASSERT_TRUE(StartAutoPlay());
     ASSERT_TRUE(s_.WaitForNumber("words", 1, 20s)) << "\"" << word << "\" was not played; " << s_.Title();
