@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/candidate.h"
 #include "engine/honeycomb.h"
 #include "input/mouse_input.h"
 #include "screen/window_geometry.h"
@@ -227,13 +228,11 @@ void Automation::OnWordSelected() {
     }
     const int selection = shared_.wordList.Selection();
     if (selection < 0) return;
-    shared_.currentWord = shared_.selectedWord = shared_.wordList.Text(selection);
-    // The game shows "qu" on one tile.
-    std::string& word = shared_.currentWord;
-    for (size_t at = word.find("qu"); at != std::string::npos; at = word.find("qu", at + 1))
-        word.erase(at + 1, 1);
+    shared_.selectedWord = shared_.wordList.Text(selection);
+    // As the board spells it: lower case, "qu" on one tile.
+    shared_.currentWord = MakeCandidate(shared_.selectedWord);
     // Every start cell is tried: the path kept is the last one traced.
-    for (int cell = 0; cell < BOARD_CELLS; ++cell) screen_.TraceWord(word, cell);
+    for (int cell = 0; cell < BOARD_CELLS; ++cell) screen_.TraceWord(shared_.currentWord, cell);
 }
 
 void Automation::OnWordDoubleClick() {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/candidate.h"
 #include "engine/honeycomb.h"
 #include "input/mouse_input.h"
 #include "screen/game_screen.h"
@@ -24,12 +25,6 @@ constexpr uint32_t HOLD_BASE_MS = 8;
 constexpr int32_t EMPTY_LIST_REACH = 3;  // the empty list's click lands within 3 pixels
 
 bool Clickable(const Rect& r) { return r.right > r.left && r.bottom > r.top; }
-
-// "qu" is one tile on the board.
-std::string AsTiles(std::string word) {
-    for (size_t at = word.find("qu"); at != std::string::npos; at = word.find("qu", at + 1)) word.erase(at + 1, 1);
-    return word;
-}
 
 }  // namespace
 
@@ -108,7 +103,8 @@ void GameScreen::TraceSelectedWord() {
     const WordList& list = shared_.wordList;
     shared_.currentWord = list.Text(list.Selection());
     shared_.selectedWord = shared_.currentWord;
-    shared_.currentWord = AsTiles(shared_.currentWord);
+    // As the board spells it: lower case (the word file may hold "Paris"), "qu" on one tile.
+    shared_.currentWord = MakeCandidate(shared_.currentWord);
     for (int cell = 0; cell < BOARD_CELLS && shared_.tracedPath.empty(); ++cell) TraceWord(shared_.currentWord, cell);
 }
 

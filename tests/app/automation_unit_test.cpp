@@ -195,10 +195,13 @@ TEST_F(AutomationTest, SelectionKeepsThePathFromTheLastStartCell) {
     EXPECT_THAT(shared.tracedPath, ElementsAre(20, 21));
 }
 
-TEST_F(AutomationTest, SelectionWritesQuOnOneTile) {
+// As the board spells the word: "qu" on one tile, and lower case (a word file may hold
+// capitalised words, which the search matches regardless of case).
+TEST_F(AutomationTest, SelectionIsTracedAsTheBoardSpellsIt) {
     shared.wordList.Insert(-1, "quiz");
     shared.wordList.Insert(-1, "quaquaversal");
-    for (auto [index, folded] : {std::pair{0, "qiz"}, std::pair{1, "qaqaversal"}}) {
+    shared.wordList.Insert(-1, "Quebec");
+    for (auto [index, folded] : {std::pair{0, "qiz"}, std::pair{1, "qaqaversal"}, std::pair{2, "qebec"}}) {
         shared.wordList.Select(index);
         automation.OnWordSelected();
         EXPECT_EQ(shared.currentWord, folded);

@@ -78,7 +78,7 @@ TEST_F(MovePlayer, GoingRoundTheListStopsUntilTheBoardChangesExceptInPlayHint) {
     EXPECT_EQ(world.shared.wordList.Selection(), 1);
 }
 
-TEST_F(MovePlayer, QuIsOneTileAndAReadyPathIsPlayedAsItIs) {
+TEST_F(MovePlayer, QuIsOneTileCapitalsAreLowerCaseAndAReadyPathIsPlayedAsItIs) {
     std::string board(56, '.');
     board[20] = 'q', board[21] = 'e', board[22] = 'e', board[30] = 'n';
     world.shared.currentBoard = board;
@@ -89,13 +89,23 @@ TEST_F(MovePlayer, QuIsOneTileAndAReadyPathIsPlayedAsItIs) {
     EXPECT_EQ(std::vector<Point>(clicks.begin(), clicks.begin() + 4), Centres({20, 21, 22, 30}));
     EXPECT_EQ(world.shared.selectedWord, "queen");
 
+    // A capitalised word of the word file is spelled in lower case on the board.
+    world.shared.currentBoard = board;
+    world.shared.listWrapped = false;
+    world.shared.wordList.Clear();
+    List({"Queen"});
+    world.screen.PlayActions({PLAY_SELECTED_WORD});
+    clicks = Clicks();
+    ASSERT_EQ(clicks.size(), 10u);
+    EXPECT_EQ(std::vector<Point>(clicks.begin() + 5, clicks.begin() + 9), Centres({20, 21, 22, 30}));
+
     // A path traced already (by the selection handling) is not traced again.
     world.shared.listWrapped = false;
     world.shared.tracedPath = {3, 4};
     world.screen.PlayActions({PLAY_SELECTED_WORD});
     clicks = Clicks();
-    ASSERT_EQ(clicks.size(), 8u);
-    EXPECT_EQ(std::vector<Point>(clicks.begin() + 5, clicks.begin() + 7), Centres({3, 4}));
+    ASSERT_EQ(clicks.size(), 13u);
+    EXPECT_EQ(std::vector<Point>(clicks.begin() + 10, clicks.begin() + 12), Centres({3, 4}));
 }
 
 TEST_F(MovePlayer, UntraceableWordClicksNothingAndKeepsTheSelection) {
