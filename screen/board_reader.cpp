@@ -107,16 +107,29 @@ void GameScreen::UpdateBoard() {
     }
     std::string& board = shared_.currentBoard;
     int changed = 0;
-    for (size_t i = 0; i < board.size() && i < fresh.size(); ++i) changed += board[i] != fresh[i];
-    // Single misreadings and short changes do not disturb the word engine.
-    if (board.size() != size_t(BOARD_CELLS) || changed > MISREAD_CELLS) {
+    bool filled = false;
+    for (size_t i = 0; i < board.size() && i < fresh.size(); ++i) {
+        if (board[i] == fresh[i]) continue;
+        ++changed;
+        filled = filled || board[i] == EMPTY_CELL;
+    }
+    // Single misreadings and short changes do not disturb the word engine. A tile that has
+    // landed where the board had none (it was falling, or was played) is no misreading:
+    // kept out, its cell would stay empty, and a board whose words all need it would
+    // never be searched again.
+    if (board.size() != size_t(BOARD_CELLS) || changed > MISREAD_CELLS || filled) {
         shared_.buzzWord = ReadBuzzWord();
         board = fresh;
         shared_.listWrapped = false;
     }
     if (shared_.bonusRound) {
         shared_.buzzWord = BONUS_BUZZ;
-    } else if (settings_.waitforhalfletters && shared_.autoPlay && !shared_.playHintMode) {
+        return;
+    }
+    // The bonus round is over: the words of five letters or more it asked for are no
+    // longer all there is, so the buzz word shown now makes the engine search again.
+    if (shared_.buzzWord == BONUS_BUZZ) shared_.buzzWord = ReadBuzzWord();
+    if (settings_.waitforhalfletters && shared_.autoPlay && !shared_.playHintMode) {
         // Falling tiles count: the wait is for a filled board, not a settled one.
         const auto letters = std::count_if(seen.begin(), seen.end(), [](char c) { return c != EMPTY_CELL; });
         if (letters < HALF_BOARD) {

@@ -57,22 +57,57 @@ protected:
     WindowHandle browser = 0;
 };
 
-TEST_F(BoardReader, ReadingThatDiffersInThreeCellsIsIgnoredInFourReplaces) {
+// What a reading that differs from the board in a few cells does: a few other letters are
+// misreadings and ignored; a tile where the board has none has landed since.
+TEST_F(BoardReader, FewChangedLettersAreIgnoredButALandedTileIsTaken) {
     world.screen.ReadGameState();
     ASSERT_EQ(world.shared.currentBoard, BOARD_SEED_7);
-    for (int changed : {3, 4}) {
-        SCOPED_TRACE(changed);
+    auto otherLetter = [](char c) { return c == 'x' ? 'y' : 'x'; };
+    struct Case {
+        const char* what;
+        int letters;  // cells of the board holding another letter than the reading
+        int holes;    // cells of the board empty where the reading has a tile
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"three other letters", 3, 0, false},
+        {"four other letters", 4, 0, true},
+        {"one landed tile", 0, 1, true},
+        {"two other letters and a landed tile", 2, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::string accepted = BOARD_SEED_7;
-        for (int i = 0; i < changed; ++i) accepted[size_t(10 * i)] = '.';
+        for (int i = 0; i < c.letters; ++i) accepted[size_t(10 * i)] = otherLetter(accepted[size_t(10 * i)]);
+        for (int i = 0; i < c.holes; ++i) accepted[size_t(10 * i + 5)] = '.';
         world.shared.currentBoard = accepted;
         world.shared.buzzWord = "old";
         world.shared.listWrapped = true;
         world.screen.ReadGameState();
-        EXPECT_EQ(world.shared.currentBoard, changed > 3 ? BOARD_SEED_7 : accepted);
-        EXPECT_EQ(world.shared.buzzWord, changed > 3 ? "hive" : "old");
-        EXPECT_EQ(world.shared.listWrapped, changed <= 3);
+        EXPECT_EQ(world.shared.currentBoard, c.replaced ? BOARD_SEED_7 : accepted);
+        EXPECT_EQ(world.shared.buzzWord, c.replaced ? "hive" : "old");
+        EXPECT_EQ(world.shared.listWrapped, !c.replaced);
         EXPECT_EQ(world.screen.Pictures().cellCentres.size(), 56u) << "refreshed by every reading";
     }
+    // A tile read as empty once is a misreading too.
+    world.shared.currentBoard = BOARD_SEED_7;
+    world.ShowPicture(browser, WithoutTiles({12}));
+    world.screen.ReadGameState();
+    EXPECT_EQ(world.shared.currentBoard, BOARD_SEED_7);
+}
+
+// The bonus round asks for words of five letters or more: once it is over, the buzz word
+// shown again makes the engine search the same board anew.
+TEST_F(BoardReader, TheBuzzWordComesBackWhenTheBonusRoundEnds) {
+    world.ShowShot(browser, "bonus");
+    world.screen.ReadGameState();
+    ASSERT_TRUE(world.shared.bonusRound);
+    EXPECT_EQ(world.shared.buzzWord, "( bonus )");
+    world.ShowShot(browser, "board");
+    world.screen.ReadGameState();
+    EXPECT_FALSE(world.shared.bonusRound);
+    EXPECT_EQ(world.shared.currentBoard, BOARD_SEED_7);
+    EXPECT_EQ(world.shared.buzzWord, "hive");
 }
 
 // A tile that moved since an earlier reading is no letter of any cell: the game takes no
