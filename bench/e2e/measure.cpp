@@ -35,6 +35,10 @@ constexpr double STEP_UNIT_MS = 301;
 // Every word is played from a search of the board as it is after the last word, and the
 // step polls the word engine's worker this long after starting it.
 constexpr double ENGINE_POLL_MS = 20;
+// A skipped bonus round is a step of its own: its SKIP button is held like a tile and the
+// cursor comes back 20 ms later. The button lies left of page x 160, every tile right of 240.
+constexpr double BUTTON_CLICK_MS = 8 + 3.5 + 20;
+constexpr int SKIP_BUTTON_RIGHT = 200;
 
 struct Row {
     std::string what, value, goal, verdict;
@@ -52,10 +56,8 @@ std::string Format(const char* format, double a, double b = 0, double c = 0) {
     return text;
 }
 
-// skipBonus: the bonus round is skipped with a click (a step that plays no word) rather
-// than played.
-std::string Ini(int speed, bool skipBonus = true) {
-    return "[SPEED]\nPlaySpeed:=" + std::to_string(speed) + "\n[GAME]\nskipbonusround=" + (skipBonus ? "1" : "0") + "\n";
+std::string Ini(int speed) {
+    return "[SPEED]\nPlaySpeed:=" + std::to_string(speed) + "\n[GAME]\nskipbonusround=1\n";
 }
 
 // Clicks AutoPlay (again, up to three times) until the program presses something.
@@ -102,14 +104,15 @@ bool Ready(E2eStack& s, const std::string& query, const std::string& ini) {
     return false;
 }
 
-// One round at the speed: the words accepted from the first accepted word to the round's end,
-// and the clicks they took.
+// One round at the speed: the words accepted from the first accepted word to the last one,
+// and the clicks they took. Bonus rounds are skipped, as a user wanting words per minute
+// sets it: a bonus round asks for words of five letters or more, which a board of tiles
+// still falling from the last word often does not hold.
 void PlayRate(int speed, int roundSeconds) {
     E2eStack s;
     ClickRecorder clicks(s.Display());
     const std::string what = "play rate at speed " + std::to_string(speed) + " (words/min)";
-    // Bonus rounds are played, so that every step on the board can be a word.
-    if (!Ready(s, "seed=21&round=" + std::to_string(roundSeconds), Ini(speed, false)) || !StartAutoPlay(s, clicks)) {
+    if (!Ready(s, "seed=21&round=" + std::to_string(roundSeconds), Ini(speed)) || !StartAutoPlay(s, clicks)) {
         Add(what, "could not start", ">= 90 % of ceiling", false);
         return;
     }
@@ -122,7 +125,7 @@ void PlayRate(int speed, int roundSeconds) {
     clicks.Clear();
     int words = firstWords;
     auto last = first;
-    std::size_t presses = 0;
+    std::vector<RecordedPress> presses;
     while (Clock::now() - first < std::chrono::seconds(roundSeconds + 30)) {
         const std::string title = s.Title();
         if (!OnBoard(test::TitleField(title, "screen"))) break;
@@ -130,7 +133,7 @@ void PlayRate(int speed, int roundSeconds) {
         if (now > words) {
             words = now;
             last = Clock::now();
-            presses = clicks.Presses().size();
+            presses = clicks.Presses();
         }
         std::this_thread::sleep_for(50ms);
     }
@@ -140,15 +143,20 @@ void PlayRate(int speed, int roundSeconds) {
         Add(what, "too few words to measure", ">= 90 % of ceiling", false);
         return;
     }
-    // Each word is its tiles and the completion button; with bonus rounds played, no other
-    // click comes in between on the board.
-    const double letters = double(presses) / played - 1;
-    const double stepMs = speed * STEP_UNIT_MS + ENGINE_POLL_MS + letters * TILE_CLICK_MS + COMPLETION_CLICK_MS;
-    const double ceiling = 60000 / stepMs;
+    // Each word is its tiles and the completion button; each skipped bonus round a step with
+    // one click on SKIP.
+    const int pageLeft = s.WindowPoint(s.Game(), 0, 0).x;
+    const auto skips = std::count_if(presses.begin(), presses.end(),
+                                     [&](const RecordedPress& p) { return p.x - pageLeft < SKIP_BUTTON_RIGHT; });
+    const double letters = double(presses.size() - size_t(skips)) / played - 1;
+    const double wordMs = speed * STEP_UNIT_MS + ENGINE_POLL_MS + letters * TILE_CLICK_MS + COMPLETION_CLICK_MS;
+    const double skipMs = speed * STEP_UNIT_MS + BUTTON_CLICK_MS;
+    const double ceiling = 60000 * played / (played * wordMs + double(skips) * skipMs);
     const double rate = played / minutes;
     Add(what, Format("%.1f of %.1f (%.0f %%)", rate, ceiling, 100 * rate / ceiling), ">= 90 % of ceiling",
         rate >= 0.9 * ceiling);
-    std::fprintf(stderr, "measure:   %d words in %.1f s, %.1f letters a word on average\n", played, minutes * 60, letters);
+    std::fprintf(stderr, "measure:   %d words and %d skipped bonus rounds in %.1f s, %.1f letters a word on average\n",
+                 played, int(skips), minutes * 60, letters);
 }
 
 // Rejected words over the games, at the fastest speed.
