@@ -18,7 +18,8 @@ constexpr ColorRef TEXT_COLOUR = 0x033C5F;
 constexpr ColorRef PAPER_COLOUR = 0x000000;
 constexpr int32_t TEXT_TOLERANCE = 15;
 constexpr int BOARD_ROWS = 7;
-// A reading that differs from the accepted board in this many cells or fewer is ignored.
+// A reading that differs from the accepted board in this many cells or fewer is ignored,
+// unless it puts a tile where the board has none.
 constexpr int MISREAD_CELLS = 3;
 constexpr int HALF_BOARD = BOARD_CELLS / 2;
 const char* const BONUS_BUZZ = "( bonus )";
@@ -27,6 +28,13 @@ Rect CellRect(Point anchor, int row, int column) {
     const int32_t s = column % 2 == 1 ? 27 : 0;
     return {anchor.x - 319 + 45 * column, anchor.y - 458 + 54 * row - s, anchor.x - 277 + 45 * column,
             anchor.y - 415 + 54 * row - s};
+}
+
+// The board picture with only its letters' pixels kept: what tells a moving tile.
+Bitmap LetterPixels(const Bitmap& board) {
+    Bitmap letters;
+    IsolateColour(board, TEXT_COLOUR, PAPER_COLOUR, letters, TEXT_TOLERANCE);
+    return letters;
 }
 
 std::string WithoutDots(std::string text) {
@@ -77,9 +85,7 @@ std::vector<Rect> GameScreen::CellRectsInBoardImage() const {
 
 // The cells whose tiles moved since an earlier reading, from the board picture of this one.
 std::vector<bool> GameScreen::MovingCells() {
-    Bitmap glyphs;
-    IsolateColour(pictures_.boardImage.Picture(), TEXT_COLOUR, PAPER_COLOUR, glyphs, TEXT_TOLERANCE);
-    return motion_.Moving(std::move(glyphs), desktop_.TickCount(), CellRectsInBoardImage());
+    return motion_.Moving(LetterPixels(pictures_.boardImage.Picture()), desktop_.TickCount(), CellRectsInBoardImage());
 }
 
 void GameScreen::SampleBoard() {
@@ -87,13 +93,12 @@ void GameScreen::SampleBoard() {
     Rect window;
     if (!IsGameLocated() || ScreenKind() != SCREEN_BOARD || !desktop_.WindowRect(gameWindow, window)) return;
     const Rect& b = pictures_.boardImageRect;
-    Bitmap picture, glyphs;
+    Bitmap picture;
     if (!CaptureScreenArea({window.left + b.left, window.top + b.top, window.left + b.right, window.top + b.bottom},
                            picture)) {
         return;
     }
-    IsolateColour(picture, TEXT_COLOUR, PAPER_COLOUR, glyphs, TEXT_TOLERANCE);
-    motion_.Record(std::move(glyphs), desktop_.TickCount());
+    motion_.Record(LetterPixels(picture), desktop_.TickCount());
 }
 
 void GameScreen::UpdateBoard() {
@@ -101,7 +106,7 @@ void GameScreen::UpdateBoard() {
     // A tile still on its way is no letter of its cell yet.
     std::string fresh = seen;
     const std::vector<bool> moving = MovingCells();
-    movingCells_ = int(std::count(moving.begin(), moving.end(), true));
+    tilesFalling_ = std::find(moving.begin(), moving.end(), true) != moving.end();
     for (size_t i = 0; i < fresh.size() && i < moving.size(); ++i) {
         if (moving[i]) fresh[i] = EMPTY_CELL;
     }
@@ -150,7 +155,7 @@ void GameScreen::ForgetPlayedTiles(const std::vector<int>& path) {
 }
 
 void GameScreen::ClearBoard() {
-    movingCells_ = 0;
+    tilesFalling_ = false;
     shared_.buzzWord.clear();
     shared_.currentBoard.clear();
     pictures_.cellCentres.clear();

@@ -91,7 +91,7 @@ public:
     // the tiles that have landed since from those still falling.
     virtual void SampleBoard();
     // The last board reading saw tiles still falling (or just landed): it will change soon.
-    virtual bool TilesFalling() const { return movingCells_ > 0; }
+    virtual bool TilesFalling() const { return tilesFalling_; }
     void ClearBoard();
     // Fills the empty region images of the positions that show in state.
     void CacheRegionImages(const std::string& state);
@@ -148,7 +148,7 @@ private:
     DiscoveryState discovery_;
     BoardPictures pictures_;
     BoardMotion motion_;
-    int movingCells_ = 0;
+    bool tilesFalling_ = false;
     std::string lastGameState_ = BlankGameState;
     int traceLevel_ = -1;
     std::vector<int> traceCells_;
