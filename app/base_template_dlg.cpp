@@ -328,15 +328,15 @@ void CBaseTemplateDlg::ApplyTopmost() {
 }
 
 void CBaseTemplateDlg::OnBugReport() {
-    if (screen.ScreenKind() != SCREEN_NONE) {
+    if (screen.CurrentScreenKind() != SCREEN_NONE) {
         const Point a = screen.GetAnchor();
-        SetPaneText(3, QString("Screen: %1:%2,%3").arg(screen.ScreenKind()).arg(a.x).arg(a.y).toStdString(),
+        SetPaneText(3, QString("Screen: %1:%2,%3").arg(screen.CurrentScreenKind()).arg(a.x).arg(a.y).toStdString(),
                     true);
     }
     BugReportData data;
     data.topic = "hlpmenu";
     data.gameWindow = screen.gameWindow;
-    data.screenKind = screen.ScreenKind();
+    data.screenKind = screen.CurrentScreenKind();
     data.anchor = screen.GetAnchor();
     data.gameState = screen.LastGameState();
     data.board = shared_.currentBoard;

@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-#include "app/automation.h"
+#include "automation/automation.h"
 #include "app/context_list.h"
 #include "app/skin_dialog.h"
 #include "app/sound.h"

@@ -13,12 +13,6 @@ namespace pz {
 
 namespace {
 
-constexpr uint16_t MENU_ANCHOR = 225;
-constexpr uint16_t BOARD_ANCHOR = 157;
-constexpr uint16_t END_ANCHOR = 214;
-constexpr uint16_t END_ANCHOR_OTHER = 221;
-constexpr uint16_t HOME_ICON = 988;
-
 constexpr int LOCAL_SECTOR = 7;
 constexpr int32_t LOCAL_REACH = 25;  // the local search covers 50 x 50 pixels around the hit
 constexpr int32_t BAND_HALF = 30;    // sectors 5 and 6 are 60-pixel bands through the centre
@@ -112,7 +106,8 @@ bool GameScreen::LocateGame() {
         return false;
     }
     tolerance.Set(45);
-    d.homeIconFound = FindTemplateApprox(gameWindow, HOME_ICON, d.homeIconPoint, {w - 60, 70, w, 375}, 15);
+    const Rect homeIconBand{w - HOME_ICON_BAND_WIDTH, HOME_ICON_BAND_TOP, w, HOME_ICON_BAND_BOTTOM};
+    d.homeIconFound = FindTemplateApprox(gameWindow, HOME_ICON, d.homeIconPoint, homeIconBand, 15);
     int kind = FindAnchor(area);
     if (kind != SCREEN_NONE) {
         anchor = d.anchorHit;
@@ -212,19 +207,8 @@ int GameScreen::FindAnchor(const Rect& area) {
 }
 
 void GameScreen::ComputeRegions() {
-    const int32_t x = anchor.x, y = anchor.y;
     regions = {};
-    regions[0] = {x + 104, y - 59, x + 301, y - 20};
-    regions[1] = {x - 553, y + 290, x - 235, y + 511};
-    regions[2] = {x - 298, y - 150, x - 155, y - 112};
-    regions[3] = {x - 466, y - 535, x - 406, y - 480};
-    regions[4] = {x - 609, y - 60, x - 183, y + 183};
-    regions[5] = {x - 240, y - 153, x - 52, y - 116};
-    regions[6] = {x - 238, y - 157, x - 54, y - 120};
-    regions[11] = {x + 143, y - 174, x + 285, y - 141};
-    regions[12] = {x - 96, y - 63, x + 33, y - 29};
-    regions[15] = {x - 63, y - 520, x - 12, y - 499};
-    regions[16] = {x + 42, y - 56, x + 158, y + 1};
+    for (const AnchorRegion& r : ANCHOR_REGIONS) regions[size_t(r.region)] = FromAnchor(anchor, r.offset);
 }
 
 }  // namespace pz

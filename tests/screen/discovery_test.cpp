@@ -29,7 +29,7 @@ std::vector<Call> Calls(GameWorld& world, int count) {
     std::vector<Call> calls;
     for (int i = 0; i < count; ++i) {
         const bool found = world.screen.LocateGame();
-        calls.push_back({found, world.screen.Discovery().searchSector, world.screen.ScreenKind()});
+        calls.push_back({found, world.screen.Discovery().searchSector, world.screen.CurrentScreenKind()});
     }
     return calls;
 }
@@ -69,7 +69,7 @@ TEST(Discovery, LocalSearchFindsTheBoardWhereTheMenuWas) {
     EXPECT_EQ(world.screen.GetAnchor(), (Point{660, 580}));
     world.ShowShot(browser, "board", {100, 20});
     ASSERT_TRUE(world.screen.LocateGame());
-    EXPECT_EQ(world.screen.ScreenKind(), SCREEN_BOARD);
+    EXPECT_EQ(world.screen.CurrentScreenKind(), SCREEN_BOARD);
     EXPECT_EQ(world.screen.Discovery().searchSector, 7);
     // A screen without an anchor there: the local search fails and the sectors resume.
     world.ShowShot(browser, "");

@@ -53,7 +53,7 @@ TEST(GameState, EveryScreenGivesItsKindAndString) {
             world.AddBrowser(BrowserPlan{c.shot, place.at, place.page});
             ASSERT_TRUE(world.LocateWithin());
             EXPECT_EQ(world.screen.ReadGameState(), c.state);
-            EXPECT_EQ(world.screen.ScreenKind(), c.kind);
+            EXPECT_EQ(world.screen.CurrentScreenKind(), c.kind);
             EXPECT_EQ(world.screen.LastGameState(), c.state);
             EXPECT_EQ(world.shared.bonusRound, c.state[15] == 'X');
             EXPECT_EQ(Imaging().matchTolerance, 0);
@@ -103,7 +103,7 @@ TEST(GameState, InterstitialReadsBothButtonsAndNarrowsTheirRegions) {
         world.screen.ReadGameState();
         world.ShowShot(browser, shot);
         EXPECT_EQ(world.screen.ReadGameState(), StateWith({1, 4}));
-        EXPECT_EQ(world.screen.ScreenKind(), SCREEN_HOME_REMEMBERED);
+        EXPECT_EQ(world.screen.CurrentScreenKind(), SCREEN_HOME_REMEMBERED);
         EXPECT_EQ(world.screen.GetAnchor(), (Point{821, 104}));
         EXPECT_TRUE(world.shared.currentBoard.empty());
         // The strips lie about (427, 540) and (421, 240) in the window, within two rows.
@@ -173,7 +173,7 @@ TEST(GameState, NothingOfTheGameGivesTheBlankString) {
         c.build(world);
         for (int i = 0; i < 8; ++i) EXPECT_EQ(world.screen.ReadGameState(), BlankGameState);
         EXPECT_FALSE(world.screen.IsGameLocated());
-        EXPECT_EQ(world.screen.ScreenKind(), SCREEN_NONE);
+        EXPECT_EQ(world.screen.CurrentScreenKind(), SCREEN_NONE);
         EXPECT_TRUE(world.shared.currentBoard.empty());
         EXPECT_TRUE(world.desktop.Inputs().empty());
     }

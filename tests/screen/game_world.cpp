@@ -57,7 +57,7 @@ void GameWorld::ShowPicture(WindowHandle browser, const Bitmap& picture, Point p
 bool GameWorld::LocateWithin(int calls) {
     for (int i = 0; i < calls; ++i) {
         const bool found = screen.LocateGame();
-        if (found && screen.ScreenKind() != SCREEN_HOME_ICON && screen.ScreenKind() != SCREEN_HOME_REMEMBERED) return true;
+        if (found && screen.CurrentScreenKind() != SCREEN_HOME_ICON && screen.CurrentScreenKind() != SCREEN_HOME_REMEMBERED) return true;
     }
     return false;
 }
