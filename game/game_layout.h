@@ -73,6 +73,14 @@ constexpr ButtonAround CONTINUE_GAME_BUTTON_AROUND{90, 50};  // CONTINUE GAME
 
 // End screen: where the yellow bar of the panel is looked for when its corner is not seen.
 constexpr Rect END_BAR_SEARCH{-82, -66, 216, 86};
+// Around the bar's end once found (offsets from its centre, not from the anchor): the dark
+// text beside it, the orange of the panel below or above it, the label whose ink is
+// counted, and the part of the panel a click goes to.
+constexpr Rect END_BAR_TEXT{35, -8, 140, 10};
+constexpr Rect END_BAR_ORANGE_BELOW{20, 12, 30, 28};
+constexpr Rect END_BAR_ORANGE_ABOVE{20, -23, 30, -7};
+constexpr Rect END_BAR_LABEL{30, -10, 75, 15};
+constexpr Rect END_BAR_CLICK{30, -12, 152, 15};
 
 // Board screen: the picture of the whole board, kept for the board display.
 constexpr Rect BOARD_PICTURE{-324, -492, 44, -91};
@@ -109,7 +117,7 @@ constexpr Rect CellRect(Point anchor, int row, int column) {
     return {left, top, left + CELL_WIDTH, top + CELL_HEIGHT};
 }
 
-// A rectangle given from the anchor, placed in the window.
+// A rectangle given from the anchor (or another point found), placed in the window.
 constexpr Rect FromAnchor(Point anchor, const Rect& offset) {
     return {anchor.x + offset.left, anchor.y + offset.top, anchor.x + offset.right, anchor.y + offset.bottom};
 }

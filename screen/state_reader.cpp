@@ -131,19 +131,19 @@ char GameScreen::EndPanelShows() {
                      [&](uint16_t id) { return FindTemplate(gameWindow, id, p, region); })) {
         return '.';
     }
-    const Rect text{p.x + 35, p.y - 8, p.x + 140, p.y + 10};
+    const Rect text = FromAnchor(p, END_BAR_TEXT);
     if (CountColourPixels(gameWindow, PANEL_TEXT, text, 5) < 50 &&
         CountColourPixels(gameWindow, BLACK, text, 5) < 50) {
         return '.';
     }
-    if (CountColourPixels(gameWindow, PANEL_ORANGE, {p.x + 20, p.y + 12, p.x + 30, p.y + 28}, 35) < 10 &&
-        CountColourPixels(gameWindow, PANEL_ORANGE, {p.x + 20, p.y - 23, p.x + 30, p.y - 7}, 35) < 10) {
+    if (CountColourPixels(gameWindow, PANEL_ORANGE, FromAnchor(p, END_BAR_ORANGE_BELOW), 35) < 10 &&
+        CountColourPixels(gameWindow, PANEL_ORANGE, FromAnchor(p, END_BAR_ORANGE_ABOVE), 35) < 10) {
         return '.';
     }
-    if (CountColourPixels(gameWindow, PANEL_TEXT, {p.x + 30, p.y - 10, p.x + 75, p.y + 15}, 40) <= 175) {
+    if (CountColourPixels(gameWindow, PANEL_TEXT, FromAnchor(p, END_BAR_LABEL), 40) <= 175) {
         return '.';
     }
-    region = {p.x + 30, p.y - 12, p.x + 152, p.y + 15};
+    region = FromAnchor(p, END_BAR_CLICK);
     return 'X';
 }
 
