@@ -92,7 +92,7 @@ struct TileFonts {
 Bitmap Tile(char letter, bool selected, const Skin& skin, const TileFonts& fonts) {
     Bitmap tile = TileShape(skin, selected);
     const Colour ink = skin.colours.text;
-    const Font& q = fonts.q;
+    const Font& q = fonts.q;  // Qu: a large Q and a small u
     const Font& u = fonts.u;
     if (letter == '*') {
         DrawStar(tile, TILE_CX - 13, TILE_CY - 14, ink);

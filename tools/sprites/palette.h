@@ -26,7 +26,7 @@ inline constexpr Palette STANDARD{
     .tileRim{206, 160, 72},
     .tileFaceSelected{160, 214, 186},
     .tileRimSelected{52, 142, 120},
-    .tileShine{250, 222, 140},  // none: the face colour
+    .tileShine{250, 222, 140},  // not drawn: its tiles have no shine
     .slot{66, 46, 40},
     .slotRim{92, 70, 58},
     .strip{252, 244, 222},
