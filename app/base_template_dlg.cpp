@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,6 +61,17 @@ constexpr const char* SORT_BUTTON_STYLE =
 QString ShippedFile(const char* relative) { return QString::fromStdString(SharedDataPath(relative)); }
 
 }  // namespace
+
+QString UnwritableNotice(QString folder, int width) {
+    const QString home = QDir::homePath();
+    if (folder.startsWith(home + "/")) folder = "~" + folder.mid(home.size());
+    QFont font("Arial");
+    font.setPixelSize(13);  // the panes' font
+    const QFontMetrics metrics(font);
+    const QString prefix = "Cannot write ";
+    QString shown = metrics.elidedText(folder, Qt::ElideMiddle, width - metrics.horizontalAdvance(prefix));
+    return prefix + shown.replace(QChar(0x2026), "...");  // the panes speak the code page
+}
 
 std::array<QRect, 3> SortButtonRects(const QRect& list, int buttonHeight) {
     const int l = list.left(), t = list.top();
@@ -132,9 +145,11 @@ void CBaseTemplateDlg::OnInitDialog() {
         sound_.Play(SoundFilePath(settings_.SoundFile));
     ShowSortCaptions();
     SetPaneText(2, "Games: 0", false);
-    // Settings and words that cannot be kept run on defaults; the window says where.
+    // Settings and words that cannot be kept run on defaults; the window says where (in
+    // full in the options and on the standard error when the line is too short for it).
     if (const std::string& folder = ProgramFiles().unwritable; !folder.empty())
-        SetPaneText(4, "Cannot write " + folder, false);
+        SetPaneText(4, ToCodePage(UnwritableNotice(QFile::decodeName(folder.c_str()), PaneRect(4).width())),
+                    false);
     BuildMenus();
     BuildTray();
     LayOutControls();

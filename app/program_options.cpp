@@ -16,6 +16,7 @@
 #include "app/qt_bitmap.h"
 #include "app/sound.h"
 #include "engine/dictionary.h"
+#include "platform/user_files.h"
 #include "imaging/resources.h"
 
 namespace pz {
@@ -170,6 +171,11 @@ void CProgramOptions::BuildFileLines() {
         path->setReadOnly(true);
         path->setCursorPosition(0);
         path->setToolTip(path->text());
+        const std::string& unwritable = ProgramFiles().unwritable;
+        if (!unwritable.empty() && line.path.starts_with(unwritable)) {
+            path->setStyleSheet(QStringLiteral("color: #b00000"));
+            path->setToolTip(path->text() + QStringLiteral(" (its folder cannot be written)"));
+        }
         y += 15;
     }
 }
