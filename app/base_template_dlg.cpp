@@ -65,9 +65,7 @@ QString ShippedFile(const char* relative) { return QString::fromStdString(Shared
 QString UnwritableNotice(QString folder, int width) {
     const QString home = QDir::homePath();
     if (folder.startsWith(home + "/")) folder = "~" + folder.mid(home.size());
-    QFont font("Arial");
-    font.setPixelSize(13);  // the panes' font
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(CSkinDialog::PaneFont());
     const QString prefix = "Cannot write ";
     QString shown = metrics.elidedText(folder, Qt::ElideMiddle, width - metrics.horizontalAdvance(prefix));
     return prefix + shown.replace(QChar(0x2026), "...");  // the panes speak the code page

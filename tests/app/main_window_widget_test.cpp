@@ -299,9 +299,7 @@ private slots:
         QFETCH(QString, shown);
         const QString notice = pz::UnwritableNotice(folder, width);
         if (!shown.isEmpty()) QCOMPARE(notice, shown);
-        QFont font("Arial");
-        font.setPixelSize(13);
-        QVERIFY(QFontMetrics(font).horizontalAdvance(notice) <= width);
+        QVERIFY(QFontMetrics(pz::CSkinDialog::PaneFont()).horizontalAdvance(notice) <= width);
         QVERIFY(notice.startsWith("Cannot write /a/") || !shown.isEmpty());
         QVERIFY2(notice.endsWith("/") && (!shown.isEmpty() || notice.contains("...")), qPrintable(notice));
     }
