@@ -77,11 +77,12 @@ std::string E2eStack::Xdotool(const std::string& arguments) {
     return test::CommandOutput("DISPLAY=" + Display() + " xdotool " + arguments + " 2>/dev/null");
 }
 
-bool E2eStack::StartGame(const std::string& query) {
+bool E2eStack::StartGame(const std::string& query, const std::vector<std::string>& launcher, Point at) {
     if (!Ok()) return false;
-    game_process_ = std::make_unique<test::ChildProcess>(
-        std::vector<std::string>{SOURCE_DIR + "/scripts/practice", query},
-        test::RunOptions{.env = {"DISPLAY=" + Display()}});
+    std::vector<std::string> command{SOURCE_DIR + "/scripts/practice"};
+    command.insert(command.end(), launcher.begin(), launcher.end());
+    command.push_back(query);
+    game_process_ = std::make_unique<test::ChildProcess>(command, test::RunOptions{.env = {"DISPLAY=" + Display()}});
     game_ = 0;
     Eventually(
         [&] {
@@ -90,11 +91,34 @@ bool E2eStack::StartGame(const std::string& query) {
         },
         40s);
     if (!game_) {
-        error_ = "the practice game did not open a window (is chromium installed?)";
+        error_ = "the practice game did not open a window (is the browser installed?)";
         return false;
     }
-    Xdotool("windowmove " + std::to_string(game_) + " " + std::to_string(GAME_X) + " " + std::to_string(TOP));
+    Xdotool("windowmove " + std::to_string(game_) + " " + std::to_string(at.x) + " " + std::to_string(at.y));
     return true;
+}
+
+bool E2eStack::Maximise(WindowHandle w) {
+    ::Display* d = XOpenDisplay(Display().c_str());
+    if (!d) return false;
+    XEvent state{};
+    state.xclient.type = ClientMessage;
+    state.xclient.window = Window(w);
+    state.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+    state.xclient.format = 32;
+    state.xclient.data.l[0] = 1;  // add
+    state.xclient.data.l[1] = long(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    state.xclient.data.l[2] = long(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    state.xclient.data.l[3] = 2;  // from a pager or a user action
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &state);
+    XSync(d, False);
+    XCloseDisplay(d);
+    return Eventually(
+        [&] {
+            Rect r;
+            return desktop_->WindowRect(w, r) && r.Width() >= desktop_->ScreenWidth() - 2;
+        },
+        10s);
 }
 
 bool E2eStack::CloseGame() {
@@ -145,7 +169,7 @@ std::string E2eStack::FullBoard(std::chrono::milliseconds timeout) {
     return board.size() == 56 && board.find('.') == std::string::npos ? board : std::string();
 }
 
-bool E2eStack::StartProgram(const std::string& ini) {
+bool E2eStack::StartProgram(const std::string& ini, bool besideTheGame) {
     if (!Ok()) return false;
     std::error_code failed;
     // The program finds its files beside its own executable, so it runs from a copy.
@@ -169,7 +193,7 @@ bool E2eStack::StartProgram(const std::string& ini) {
         error_ = "plinket did not open its window; its output:\n" + ProgramOutput();
         return false;
     }
-    Xdotool("windowmove " + std::to_string(programWindow_) + " " + std::to_string(PROGRAM_X) + " " +
+    if (besideTheGame) Xdotool("windowmove " + std::to_string(programWindow_) + " " + std::to_string(PROGRAM_X) + " " +
             std::to_string(TOP));
     return true;
 }
