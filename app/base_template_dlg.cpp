@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDBusInterface>
+#include <QScreen>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -23,6 +25,7 @@
 #include "imaging/resources.h"
 #include "imaging/imaging_state.h"
 #include "platform/program_dir.h"
+#include "screen/window_place.h"
 
 namespace pz {
 
@@ -30,6 +33,11 @@ namespace {
 
 constexpr const char* CAPTION = "Plinket Zubbit 4.1 - Pogo version";
 constexpr const char* TRAY_TIP = "Plinket Zubbit";
+// Where the window was left, for the next start.
+constexpr const char* WINDOW_SECTION = "WINDOW";
+constexpr const char* WINDOW_LEFT_KEY = "Left:";
+constexpr const char* WINDOW_TOP_KEY = "Top:";
+constexpr int NOT_KEPT = -32768;
 // The online dictionary's search: path "/search", query key "q".
 constexpr const char* DICTIONARY_SEARCH = "http://www.collinsdictionary.com/search";
 constexpr int SORT_BUTTON_HEIGHT = 14;  // the template's height of "A", "L" and "Rnd"
@@ -61,6 +69,18 @@ QString SourcePath(const char* relative) {
 #else
     return QString::fromStdString(BesideProgram(relative));
 #endif
+}
+
+// The cursor comes in device pixels, Qt places widgets in device-independent ones; a screen
+// keeps its top-left corner in device pixels.
+QPoint DeviceIndependentPoint(Point p) {
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const qreal ratio = s->devicePixelRatio();
+        const QRect g = s->geometry();
+        const QRect device(g.topLeft(), g.size() * ratio);
+        if (device.contains(p.x, p.y)) return g.topLeft() + (QPoint(p.x, p.y) - g.topLeft()) / ratio;
+    }
+    return QPoint(p.x, p.y);
 }
 
 }  // namespace
@@ -195,8 +215,20 @@ void CBaseTemplateDlg::BuildTray() {
     tray_->setToolTip(TRAY_TIP);
     tray_->setContextMenu(trayMenu_);
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
-        if (why == QSystemTrayIcon::DoubleClick) OnRestore();
+        OnTrayActivated(why, TrayReportsOnlyActivation());
     });
+}
+
+// Qt docks its icon in a StatusNotifier tray (over D-Bus) whenever one runs; such a tray
+// tells of a click as an activation and never of a double click.
+bool CBaseTemplateDlg::TrayReportsOnlyActivation() {
+    QDBusInterface watcher("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                           "org.kde.StatusNotifierWatcher");
+    return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
+}
+
+void CBaseTemplateDlg::OnTrayActivated(QSystemTrayIcon::ActivationReason why, bool onlyActivation) {
+    if (why == QSystemTrayIcon::DoubleClick || (why == QSystemTrayIcon::Trigger && onlyActivation)) OnRestore();
 }
 
 void CBaseTemplateDlg::LayOutControls() {
@@ -282,7 +314,11 @@ void CBaseTemplateDlg::HideToTray() {
 }
 
 bool CBaseTemplateDlg::IsOverAutoPlayButton(Point screen) {
-    return QApplication::widgetAt(QPoint(screen.x, screen.y)) == autoPlayButton;
+    // Over the button's place on the screen, but on a window lying over it, is elsewhere.
+    WindowHandle under = desktop_.WindowFromPoint(screen);
+    while (under != 0 && desktop_.Parent(under) != 0) under = desktop_.Parent(under);
+    if (under != shared_.mainWindow) return false;
+    return QApplication::widgetAt(DeviceIndependentPoint(screen)) == autoPlayButton;
 }
 
 // ---- commands
@@ -457,7 +493,31 @@ void CBaseTemplateDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized()) automation_->OnMinimise();
 }
 
+// Where the window was left, or beside the largest browser window at the first start.
+void CBaseTemplateDlg::PlaceOnFirstShow() {
+    const QRect frame = frameGeometry();
+    const QPoint kept(config_.GetInt(WINDOW_SECTION, WINDOW_LEFT_KEY, NOT_KEPT),
+                      config_.GetInt(WINDOW_SECTION, WINDOW_TOP_KEY, NOT_KEPT));
+    if (kept.x() != NOT_KEPT && kept.y() != NOT_KEPT && QGuiApplication::screenAt(kept + QPoint(20, 10))) {
+        move(kept);
+    } else if (auto at = PlaceBesideLargestBrowser(desktop_, frame.width(), frame.height())) {
+        move(at->x, at->y);
+    }
+}
+
+void CBaseTemplateDlg::showEvent(QShowEvent* event) {
+    CSkinDialog::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // Once the manager has framed the window, so that its outer size is known.
+    QTimer::singleShot(0, this, &CBaseTemplateDlg::PlaceOnFirstShow);
+}
+
 void CBaseTemplateDlg::closeEvent(QCloseEvent* event) {
+    if (!isMinimized() && isVisible()) {
+        config_.WriteInt(WINDOW_SECTION, WINDOW_LEFT_KEY, frameGeometry().x());
+        config_.WriteInt(WINDOW_SECTION, WINDOW_TOP_KEY, frameGeometry().y());
+    }
     tray_->hide();
     for (auto& [id, timer] : timers_) timer->stop();
     // Ends the program also from the tray, where the window is hidden and a dialog's own

@@ -26,9 +26,10 @@ struct BrowserCase {
 };
 
 const BrowserCase CASES[] = {
-    {"ChromiumTab", {"--tab", "--size", "1050x860"}, {37, 51}, false, false},
+    // Room at the right for the program, which opens there by itself.
+    {"ChromiumTab", {"--tab", "--size", "1050x860"}, {0, 37}, false, false},
     {"ChromiumTabMaximised", {"--tab"}, {0, 0}, true, false},
-    {"FirefoxZoomed", {"--browser", "firefox", "--size", "1050x860"}, {5, 10}, false, true},
+    {"FirefoxZoomed", {"--browser", "firefox", "--size", "1000x800"}, {10, 10}, false, true},
 };
 
 class BrowserEndToEnd : public EndToEnd, public ::testing::WithParamInterface<BrowserCase> {
@@ -59,7 +60,9 @@ protected:
 TEST_P(BrowserEndToEnd, AutoPlayGoesFromGameToGameThroughThePagesBetweenGames) {
     const BrowserCase& c = GetParam();
     ASSERT_TRUE(s_.StartGame("round=20&seed=11", c.launcher, c.at)) << s_.Error();
-    if (c.maximise) ASSERT_TRUE(s_.Maximise(s_.Game()));
+    if (c.maximise) {
+        ASSERT_TRUE(s_.Maximise(s_.Game()));
+    }
     if (c.zoomed) {
         s_.Activate(s_.Game());
         s_.Xdotool("key ctrl+plus");  // 110 %
@@ -69,9 +72,20 @@ TEST_P(BrowserEndToEnd, AutoPlayGoesFromGameToGameThroughThePagesBetweenGames) {
     // Where it opens by itself it leaves the browser uncovered; beside a maximised browser
     // there is no such place, so it goes to the corner below the site's column.
     ASSERT_TRUE(s_.StartProgram(TestIni(), false)) << s_.Error();
-    if (c.maximise) s_.Xdotool("windowmove " + std::to_string(s_.Program()) + " 1040 640");
+    if (c.maximise) {
+        s_.Xdotool("windowmove " + std::to_string(s_.Program()) + " 1040 640");
+    } else {
+        auto apart = [&] {
+            Rect a, b;
+            return s_.Screen().WindowRect(s_.Program(), a) && s_.Screen().WindowRect(s_.Game(), b) &&
+                   (a.left >= b.right || a.right <= b.left || a.top >= b.bottom || a.bottom <= b.top);
+        };
+        EXPECT_TRUE(Eventually(apart, 5s)) << "the program opened over the browser window";
+    }
     s_.Activate(s_.Game());  // the zoom reset waits for the game in front
-    if (c.zoomed) ASSERT_TRUE(Eventually([&] { return s_.Field("zoom") == "100"; }, 10s)) << s_.Title();
+    if (c.zoomed) {
+        ASSERT_TRUE(Eventually([&] { return s_.Field("zoom") == "100"; }, 10s)) << s_.Title();
+    }
     Rect page;
     if (!c.maximise) {
         // Sized to the game (Chromium's page may be left at the narrowing step's 843).
