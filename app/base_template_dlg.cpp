@@ -38,6 +38,7 @@ constexpr const char* WINDOW_SECTION = "WINDOW";
 constexpr const char* WINDOW_LEFT_KEY = "Left:";
 constexpr const char* WINDOW_TOP_KEY = "Top:";
 constexpr int NOT_KEPT = -32768;
+constexpr int PLACE_DELAY_MS = 300;
 // The online dictionary's search: path "/search", query key "q".
 constexpr const char* DICTIONARY_SEARCH = "http://www.collinsdictionary.com/search";
 constexpr int SORT_BUTTON_HEIGHT = 14;  // the template's height of "A", "L" and "Rnd"
@@ -495,28 +496,35 @@ void CBaseTemplateDlg::changeEvent(QEvent* event) {
 
 // Where the window was left, or beside the largest browser window at the first start.
 void CBaseTemplateDlg::PlaceOnFirstShow() {
-    const QRect frame = frameGeometry();
+    Rect outer;
+    if (!desktop_.WindowRect(shared_.mainWindow, outer)) return;
     const QPoint kept(config_.GetInt(WINDOW_SECTION, WINDOW_LEFT_KEY, NOT_KEPT),
                       config_.GetInt(WINDOW_SECTION, WINDOW_TOP_KEY, NOT_KEPT));
+    QPoint target;
     if (kept.x() != NOT_KEPT && kept.y() != NOT_KEPT && QGuiApplication::screenAt(kept + QPoint(20, 10))) {
-        move(kept);
-    } else if (auto at = PlaceBesideLargestBrowser(desktop_, frame.width(), frame.height())) {
-        move(at->x, at->y);
+        target = kept;
+    } else if (auto at = PlaceBesideLargestBrowser(desktop_, outer.Width(), outer.Height())) {
+        target = QPoint(at->x, at->y);
+    } else {
+        return;
     }
+    // The frame's corner is asked for; the window manager places the client inside it.
+    windowHandle()->setPosition(target + geometry().topLeft() - QPoint(outer.left, outer.top));
 }
 
 void CBaseTemplateDlg::showEvent(QShowEvent* event) {
     CSkinDialog::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    // Once the manager has framed the window, so that its outer size is known.
-    QTimer::singleShot(0, this, &CBaseTemplateDlg::PlaceOnFirstShow);
+    // Once the window manager has framed the window, so that its outer size is known.
+    QTimer::singleShot(PLACE_DELAY_MS, this, &CBaseTemplateDlg::PlaceOnFirstShow);
 }
 
 void CBaseTemplateDlg::closeEvent(QCloseEvent* event) {
-    if (!isMinimized() && isVisible()) {
-        config_.WriteInt(WINDOW_SECTION, WINDOW_LEFT_KEY, frameGeometry().x());
-        config_.WriteInt(WINDOW_SECTION, WINDOW_TOP_KEY, frameGeometry().y());
+    Rect outer;
+    if (!isMinimized() && isVisible() && desktop_.WindowRect(shared_.mainWindow, outer)) {
+        config_.WriteInt(WINDOW_SECTION, WINDOW_LEFT_KEY, outer.left);
+        config_.WriteInt(WINDOW_SECTION, WINDOW_TOP_KEY, outer.top);
     }
     tray_->hide();
     for (auto& [id, timer] : timers_) timer->stop();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,8 +23,10 @@ struct BrowserCase {
     std::vector<std::string> launcher;
     Point at;           // where the window is put
     bool maximise;      // then maximised: the page keeps the size the screen gives it
-    bool zoomed;        // the page shown at 125 % before the program starts
+    bool zoomed;        // the page zoomed in twice before the program starts
 };
+
+void PrintTo(const BrowserCase& c, std::ostream* os) { *os << c.name; }
 
 const BrowserCase CASES[] = {
     // Room at the right for the program, which opens there by itself.
@@ -66,8 +69,9 @@ TEST_P(BrowserEndToEnd, AutoPlayGoesFromGameToGameThroughThePagesBetweenGames) {
     if (c.zoomed) {
         s_.Activate(s_.Game());
         s_.Xdotool("key ctrl+plus");  // 110 %
-        s_.Xdotool("key ctrl+plus");  // 125 %
-        ASSERT_TRUE(Eventually([&] { return s_.Field("zoom") == "125"; }, 5s)) << s_.Title();
+        s_.Xdotool("key ctrl+plus");  // 125 % in Chromium, 120 % in Firefox
+        ASSERT_TRUE(Eventually([&] { return s_.Field("zoom") == "125" || s_.Field("zoom") == "120"; }, 5s))
+            << s_.Title();
     }
     // Where it opens by itself it leaves the browser uncovered; beside a maximised browser
     // there is no such place, so it goes to the corner below the site's column.
