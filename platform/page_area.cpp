@@ -89,6 +89,25 @@ int32_t LineEnd(const std::vector<RowLook>& rows, int32_t from, int32_t to) {
     return -1;
 }
 
+// Where a bar at the bottom (a find bar, a download bar) begins: the line over it, with the
+// bar's controls below; `bottom` when there is none.
+int32_t BarAtTheBottom(const std::vector<RowLook>& rows, int32_t top, int32_t bottom) {
+    int32_t controls = 0;
+    for (int32_t y = bottom - 1; y > std::max(top, bottom - MAX_BAR); --y) {
+        if (!rows[y].flat) {
+            ++controls;
+            continue;
+        }
+        int32_t start = y;
+        while (start > top && rows[start - 1].flat && Near(rows[start - 1].colour, rows[y].colour)) --start;
+        const bool line = y - start + 1 <= MAX_LINE && !Near(rows[start - 1].colour, rows[y].colour) &&
+                          y + 1 < bottom && !Near(rows[y + 1].colour, rows[y].colour);
+        if (line && controls >= MIN_CONTROL_ROWS) return start;
+        y = start;
+    }
+    return bottom;
+}
+
 }  // namespace
 
 bool FindPageArea(const Bitmap& client, Rect& page) {
@@ -96,9 +115,10 @@ bool FindPageArea(const Bitmap& client, Rect& page) {
     const int32_t left = FrameColumns(client, false);
     const int32_t right = client.Width() - FrameColumns(client, true);
     const int32_t bottom = client.Height() - FrameRows(client, left, right);
+    std::vector<RowLook> rows(static_cast<std::size_t>(bottom));
     const int32_t scanned = std::min(bottom, MAX_CHROME + MAX_BAR + MAX_LINE + 1);
-    std::vector<RowLook> rows(static_cast<std::size_t>(scanned));
     for (int32_t y = 0; y < scanned; ++y) rows[y] = LookOf(client, y, left, right);
+    for (int32_t y = std::max(scanned, bottom - MAX_BAR); y < bottom; ++y) rows[y] = LookOf(client, y, left, right);
 
     int32_t controls = 0, y = 0;
     while (y < scanned && controls < MIN_CONTROL_ROWS) controls += rows[y++].flat ? 0 : 1;
@@ -107,7 +127,7 @@ bool FindPageArea(const Bitmap& client, Rect& page) {
     // Bars below the toolbar close with a line of their own.
     for (int32_t next; (next = LineEnd(rows, top, std::min(scanned, top + MAX_BAR))) > 0;) top = next;
     if (top >= bottom) return false;
-    page = Rect{left, top, right, bottom};
+    page = Rect{left, top, right, BarAtTheBottom(rows, top, bottom)};
     return true;
 }
 

@@ -173,7 +173,7 @@ bool GameScreen::ResetZoomIfDue() {
 // first. A window that cannot be sized (maximised, tiled) keeps its page, which is noted.
 void GameScreen::SizeBrowserPage() {
     DiscoveryState& d = discovery_;
-    if (!d.homeIconFound || gameWindow == 0 || !desktop_.IsWindow(gameWindow) || shared_.autoPlay) return;
+    if (!d.homeIconFound || gameWindow == 0 || !desktop_.IsWindow(gameWindow)) return;
     const std::string cls = desktop_.ClassName(gameWindow).substr(0, CLASS_BUFFER - 1);
     const auto browser = std::find_if(std::begin(SIZED_BROWSERS), std::end(SIZED_BROWSERS),
                                       [&](const SizedBrowser& b) { return Found(cls, b.window); });
@@ -183,6 +183,14 @@ void GameScreen::SizeBrowserPage() {
     d.resizedBrowserWindow = gameWindow;
     Rect c, w;
     if (!desktop_.WindowRect(page, c) || !desktop_.WindowRect(gameWindow, w)) return;
+    // While auto-play runs the window is left alone, unless a bar that appeared (a find bar,
+    // an information bar) has cut the page short of the game.
+    if (shared_.autoPlay) {
+        if (c.Height() < PAGE_HEIGHT && d.pageSize.y >= PAGE_HEIGHT) {
+            desktop_.ResizeWindow(gameWindow, w.Width(), w.Height() + PAGE_HEIGHT - c.Height());
+        }
+        return;
+    }
     d.pageSize = {c.Width(), c.Height()};
     const int32_t cx = (w.Width() - c.Width()) + PAGE_WIDTH;
     const int32_t cy = (w.Height() - c.Height()) + PAGE_HEIGHT;

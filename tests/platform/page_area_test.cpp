@@ -1,5 +1,6 @@
 // Finding the page in a picture of a tabbed browser window: the toolbar's closing line, the
-// bars below it, the frame some browsers draw, and pictures that show no browser at all.
+// bars below it and at the bottom, the frame some browsers draw, and pictures that show no
+// browser at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,6 +87,16 @@ TEST(PageArea, BarsBelowTheToolbarAreNotPage) {
     Rect page;
     ASSERT_TRUE(FindPageArea(w.Picture(), page));
     EXPECT_EQ(page.top, top + 47);
+}
+
+TEST(PageArea, AFindBarAtTheBottomIsNotPage) {
+    Window w(1000, 800);
+    w.Page(w.Toolbar());
+    w.Band(760, 761, LINE);
+    w.Controls(761, 800, TOOLBAR);
+    Rect page;
+    ASSERT_TRUE(FindPageArea(w.Picture(), page));
+    EXPECT_EQ(page, (Rect{0, 87, 1000, 760}));
 }
 
 TEST(PageArea, APageOfOneColourOrWithLinesOfItsOwnKeepsItsTop) {

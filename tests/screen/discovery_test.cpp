@@ -249,5 +249,32 @@ TEST(Discovery, ChromePageIsSizedTo848By600InSteps) {
     }
 }
 
+// A bar that appears during play (a find bar) cuts the page short: the window grows by the
+// bar's height, its width kept; a page taller than the game is left alone during play.
+TEST(Discovery, APageCutShortDuringPlayGrowsBackToTheGamesHeight) {
+    GameWorld world;
+    const WindowHandle browser = world.AddBrowser(BrowserPlan{"board", {100, 50}});
+    world.desktop.SetForeground(0);  // no zoom reset in the way
+    const WindowHandle page = world.desktop.Children(browser).at(0);
+    int32_t bar = 0;
+    auto follow = [&] {
+        const Rect w = world.desktop.Window(browser)->rect;
+        world.desktop.Window(page)->rect = Rect{w.left + 1, w.top + 20, w.right - 1, w.bottom - 1 - bar};
+    };
+    for (int call = 0; call < 4; ++call) world.screen.LocateGame();
+    world.shared.autoPlay = true;
+    const Rect before = world.desktop.Window(browser)->rect;
+    bar = 40;
+    follow();
+    for (int call = 0; call < 4; ++call) {
+        world.screen.LocateGame();
+        follow();
+    }
+    const Rect after = world.desktop.Window(browser)->rect;
+    EXPECT_EQ(after.Width(), before.Width());
+    EXPECT_EQ(after.Height(), before.Height() + bar);
+    EXPECT_EQ(world.desktop.Window(page)->rect.Height(), 600);
+}
+
 }  // namespace
 }  // namespace pz
