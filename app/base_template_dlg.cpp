@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDBusInterface>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QScreen>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -221,11 +223,17 @@ void CBaseTemplateDlg::BuildTray() {
 }
 
 // Qt docks its icon in a StatusNotifier tray (over D-Bus) whenever one runs; such a tray
-// tells of a click as an activation and never of a double click.
+// tells of a click as an activation and never of a double click. Without a session bus
+// address nothing is asked: the bus would be started for the question.
 bool CBaseTemplateDlg::TrayReportsOnlyActivation() {
-    QDBusInterface watcher("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
-                           "org.kde.StatusNotifierWatcher");
-    return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
+    constexpr int ASK_TIMEOUT_MS = 500;
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
+    QDBusMessage ask = QDBusMessage::createMethodCall("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                                                      "org.freedesktop.DBus.Properties", "Get");
+    ask << QString("org.kde.StatusNotifierWatcher") << QString("IsStatusNotifierHostRegistered");
+    const QDBusMessage answer = QDBusConnection::sessionBus().call(ask, QDBus::Block, ASK_TIMEOUT_MS);
+    return answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty() &&
+           answer.arguments().first().value<QDBusVariant>().variant().toBool();
 }
 
 void CBaseTemplateDlg::OnTrayActivated(QSystemTrayIcon::ActivationReason why, bool onlyActivation) {

@@ -99,20 +99,11 @@ bool E2eStack::StartGame(const std::string& query, const std::vector<std::string
 }
 
 bool E2eStack::Maximise(WindowHandle w) {
-    ::Display* d = XOpenDisplay(Display().c_str());
-    if (!d) return false;
-    XEvent state{};
-    state.xclient.type = ClientMessage;
-    state.xclient.window = Window(w);
-    state.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
-    state.xclient.format = 32;
-    state.xclient.data.l[0] = 1;  // add
-    state.xclient.data.l[1] = long(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-    state.xclient.data.l[2] = long(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-    state.xclient.data.l[3] = 2;  // from a pager or a user action
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &state);
-    XSync(d, False);
-    XCloseDisplay(d);
+    // Add both states, as a user's action (2) does.
+    if (!AskWindowManager(w, "_NET_WM_STATE",
+                          {1, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", 2})) {
+        return false;
+    }
     return Eventually(
         [&] {
             Rect r;
@@ -121,20 +112,26 @@ bool E2eStack::Maximise(WindowHandle w) {
         10s);
 }
 
-bool E2eStack::CloseGame() {
-    if (!game_) return false;
+bool E2eStack::AskWindowManager(WindowHandle w, const char* message, const std::vector<MessageWord>& words) {
     ::Display* d = XOpenDisplay(Display().c_str());
     if (!d) return false;
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = Window(game_);
-    close.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = CurrentTime;
-    close.xclient.data.l[1] = 2;  // from a pager or a user action
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &close);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = Window(w);
+    e.xclient.message_type = XInternAtom(d, message, False);
+    e.xclient.format = 32;
+    for (std::size_t i = 0; i < words.size() && i < 5; ++i) {
+        e.xclient.data.l[i] = words[i].atom ? long(XInternAtom(d, words[i].atom, False)) : words[i].value;
+    }
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     XSync(d, False);
     XCloseDisplay(d);
+    return true;
+}
+
+bool E2eStack::CloseGame() {
+    // As from a pager or a user's action (2).
+    if (!game_ || !AskWindowManager(game_, "_NET_CLOSE_WINDOW", {CurrentTime, 2})) return false;
     const WindowHandle closed = game_;
     const bool gone = Eventually([&] { return !desktop_->IsWindow(closed); }, 10s);
     if (gone) game_ = 0;

@@ -115,6 +115,16 @@ public:
     WindowHandle FindWindow(const std::function<bool(const std::string& title)>& match);
 
 private:
+    // One word of a client message: a number, or the atom of a name.
+    struct MessageWord {
+        MessageWord(long v) : value(v) {}
+        MessageWord(const char* name) : atom(name) {}
+        long value = 0;
+        const char* atom = nullptr;
+    };
+    // Sends the window manager a client message about w with up to five words of data.
+    bool AskWindowManager(WindowHandle w, const char* message, const std::vector<MessageWord>& words);
+
     test::TestXServer x_;
     std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<test::ChildProcess> game_process_;
