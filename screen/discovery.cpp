@@ -26,6 +26,7 @@ constexpr uint32_t ZOOM_RESET_DELAY_MS = 3000;
 constexpr int32_t PAGE_WIDTH = 848;
 constexpr int32_t PAGE_HEIGHT = 600;
 constexpr int32_t PAGE_NARROWING = 5;  // a page too wide is first made 843 wide, then 848
+constexpr uint32_t PAGE_CHECK_DURING_PLAY_MS = 1000;
 constexpr std::size_t CLASS_BUFFER = 100;
 
 const char* const CHROME_CLASS = "Chrome_WidgetWin_1";
@@ -178,6 +179,10 @@ void GameScreen::SizeBrowserPage() {
     const auto browser = std::find_if(std::begin(SIZED_BROWSERS), std::end(SIZED_BROWSERS),
                                       [&](const SizedBrowser& b) { return Found(cls, b.window); });
     if (browser == std::end(SIZED_BROWSERS)) return;
+    // Finding the page may take a picture of the window: during play, once a second is enough.
+    const uint32_t now = desktop_.TickCount();
+    if (shared_.autoPlay && now - d.pageCheckTick < PAGE_CHECK_DURING_PLAY_MS) return;
+    d.pageCheckTick = now;
     const WindowHandle page = FindChildWindowByClass(gameWindow, {browser->page}, {}, false);
     if (page == 0) return;
     d.resizedBrowserWindow = gameWindow;

@@ -47,6 +47,7 @@ struct DiscoveryState {
     Point homeIconPoint;
     WindowHandle resizedBrowserWindow = 0;
     Point pageSize;  // the page area of resizedBrowserWindow when it was last looked at
+    uint32_t pageCheckTick = 0;  // when the page was last looked at during play
     bool zoomResetPending = false;
     uint32_t zoomResetTick = 0;
     bool zoomResetTickSet = false;  // the tick is taken at first use

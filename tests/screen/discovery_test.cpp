@@ -267,6 +267,7 @@ TEST(Discovery, APageCutShortDuringPlayGrowsBackToTheGamesHeight) {
     bar = 40;
     follow();
     for (int call = 0; call < 4; ++call) {
+        world.desktop.Sleep(1000);  // during play the page is looked at once a second
         world.screen.LocateGame();
         follow();
     }
