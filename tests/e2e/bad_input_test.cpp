@@ -78,6 +78,7 @@ TEST_F(EndToEnd, AnotherTabInFrontOfTheGamesIsLeftAloneUntilTheGameComesBack) {
     s_.Activate(s_.Game());
     s_.Xdotool("key ctrl+t");
     ASSERT_TRUE(Eventually([&] { return s_.Field("screen").empty(); }, 10s)) << "no new tab: " << s_.Title();
+    std::this_thread::sleep_for(2s);  // the word being clicked when the tab changed is finished
     EXPECT_TRUE(NoPressesFor(5s));
 
     s_.Activate(s_.Game());
