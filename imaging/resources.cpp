@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -12,23 +14,65 @@ namespace pz {
 
 namespace {
 
-Bitmap LoadOverride(uint16_t id) {
-    const std::filesystem::path file = BesideProgram("templates/" + std::to_string(id) + ".png");
+namespace fs = std::filesystem;
+
+// What the templates folder held for an id when it was last read: a changed time or size
+// means the user replaced the file.
+struct FileStamp {
+    bool exists = false;
+    fs::file_time_type written{};
+    std::uintmax_t size = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+struct CachedPicture {
+    FileStamp stamp;
+    Bitmap picture;
+};
+
+FileStamp StampOf(const fs::path& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return Bitmap();
-    return ReadPng(file.string());
+    FileStamp stamp;
+    if (!fs::is_regular_file(file, error)) return stamp;
+    stamp.written = fs::last_write_time(file, error);
+    stamp.size = fs::file_size(file, error);
+    stamp.exists = !error;
+    return stamp;
 }
 
-}  // namespace
-
-Bitmap LoadResourceBitmap(uint16_t id) {
-    // An unreadable override falls back to the built-in picture rather than to nothing.
-    if (Bitmap picture = LoadOverride(id); !picture.IsNull()) return picture;
+Bitmap LoadBuiltIn(uint16_t id) {
     const auto all = EmbeddedResources();
     const auto it = std::lower_bound(all.begin(), all.end(), id,
                                      [](const EmbeddedResource& r, uint16_t v) { return r.id < v; });
     if (it == all.end() || it->id != id) return Bitmap();
     return ReadPngMemory(it->png, it->size);
+}
+
+Bitmap Load(uint16_t id, const fs::path& file, const FileStamp& stamp) {
+    // An unreadable or oversized override falls back to the built-in picture rather than to
+    // nothing.
+    if (stamp.exists) {
+        if (Bitmap picture = ReadPng(file.string(), nullptr, MAX_TEMPLATE_PIXELS); !picture.IsNull()) return picture;
+    }
+    return LoadBuiltIn(id);
+}
+
+}  // namespace
+
+// Template searches ask for their picture on every reading: each is decoded once and kept
+// until its file in templates/ appears, changes or goes. The pictures are the program's own
+// resources, the same for every session, so one cache serves the process.
+Bitmap LoadResourceBitmap(uint16_t id) {
+    static std::mutex mutex;
+    static std::map<uint16_t, CachedPicture> cache;
+    const fs::path file = BesideProgram("templates/" + std::to_string(id) + ".png");
+    const FileStamp stamp = StampOf(file);
+    std::lock_guard lock(mutex);
+    auto it = cache.find(id);
+    if (it == cache.end() || !(it->second.stamp == stamp)) {
+        it = cache.insert_or_assign(id, CachedPicture{stamp, Load(id, file, stamp)}).first;
+    }
+    return it->second.picture;
 }
 
 }  // namespace pz
