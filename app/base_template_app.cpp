@@ -3,10 +3,15 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
 
 #include "app/base_template_dlg.h"
+#include "app/single_instance.h"
+#include "input/mouse_input.h"
+#include "platform/program_dir.h"
+#include "platform/stop_signals.h"
 #include "platform/x11/x11_desktop.h"
 #include "settings/config.h"
 
@@ -44,6 +49,10 @@ CBaseTemplateApp::CBaseTemplateApp(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
     app_ = std::make_unique<QApplication>(argc, argv);
     SetActiveDesktop(desktop_.get());
+    // A signal must not end the process between a button's down and up: it asks the
+    // window to close (InitInstance), and a crash lifts held buttons on its way down.
+    InstallStopHandlers();
+    desktop_->ArmEmergencyRelease();
     // The move player's waits keep the window alive; timer handlers may run nested.
     desktop_->SetMessagePumpHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
 }
@@ -63,6 +72,12 @@ void CBaseTemplateApp::ShowProblem(int& argc, char** argv) {
 
 int CBaseTemplateApp::InitInstance() {
     if (!Ok()) return 1;
+    SingleInstance instance(QString::fromStdString(ProgramDir()));
+    if (!instance.Claim()) {
+        std::fprintf(stderr, "plinket: Plinket Zubbit is already running from %s; it was brought to the front\n",
+                     ProgramDir().c_str());
+        return 0;
+    }
     CConfig config;
     CBaseTemplateDlg dialog(*desktop_, config);
     // A lost X server ends the program instead of leaving it searching a dead display.
@@ -71,12 +86,24 @@ int CBaseTemplateApp::InitInstance() {
         if (desktop_->ConnectionLost()) dialog.reject();
     });
     watch.start(CONNECTION_CHECK_MS);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &dialog, &CBaseTemplateDlg::OnRestore);
+    // Ctrl+C, SIGTERM and SIGHUP close the window as the user would; a click in progress
+    // finishes first, since the close waits for the nested wait to return.
+    std::unique_ptr<QSocketNotifier> stop;
+    if (StopNotifyFd() >= 0) {
+        stop = std::make_unique<QSocketNotifier>(StopNotifyFd(), QSocketNotifier::Read);
+        QObject::connect(stop.get(), &QSocketNotifier::activated, &dialog, [&] {
+            stop->setEnabled(false);
+            dialog.close();
+        });
+    }
     // Not exec(): hiding a dialog in the tray would end its own event loop, and so the
     // program. The program ends when the window is closed.
     app_->setQuitOnLastWindowClosed(false);
     QObject::connect(&dialog, &QDialog::finished, app_.get(), &QCoreApplication::quit);
     dialog.show();
     app_->exec();
+    ReleaseHeldButtons(*desktop_);
     return desktop_->ConnectionLost() ? 1 : 0;
 }
 
