@@ -101,22 +101,6 @@ constexpr auto SETTLE_TIME = std::chrono::milliseconds(100);
 constexpr auto RETRY_PAUSE = std::chrono::milliseconds(20);
 constexpr int SETTLE_ATTEMPTS = 20;
 
-struct FileStamp {
-    std::uintmax_t size = 0;
-    fs::file_time_type written{};
-    bool ok = false;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
-FileStamp StampOf(const std::string& path) {
-    std::error_code error;
-    FileStamp stamp;
-    stamp.size = fs::file_size(path, error);
-    if (!error) stamp.written = fs::last_write_time(path, error);
-    stamp.ok = !error;
-    return stamp;
-}
-
 enum class ReadOutcome { Whole, Missing, Unsettled };
 
 // The file's bytes followed by one NUL.

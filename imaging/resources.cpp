@@ -5,10 +5,10 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <system_error>
 
 #include "imaging/png_io.h"
 #include "platform/program_dir.h"
+#include "settings/atomic_file.h"
 
 namespace pz {
 
@@ -18,27 +18,10 @@ namespace fs = std::filesystem;
 
 // What the templates folder held for an id when it was last read: a changed time or size
 // means the user replaced the file.
-struct FileStamp {
-    bool exists = false;
-    fs::file_time_type written{};
-    std::uintmax_t size = 0;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
 struct CachedPicture {
     FileStamp stamp;
     Bitmap picture;
 };
-
-FileStamp StampOf(const fs::path& file) {
-    std::error_code error;
-    FileStamp stamp;
-    if (!fs::is_regular_file(file, error)) return stamp;
-    stamp.written = fs::last_write_time(file, error);
-    stamp.size = fs::file_size(file, error);
-    stamp.exists = !error;
-    return stamp;
-}
 
 Bitmap LoadBuiltIn(uint16_t id) {
     const auto all = EmbeddedResources();
@@ -51,7 +34,7 @@ Bitmap LoadBuiltIn(uint16_t id) {
 Bitmap Load(uint16_t id, const fs::path& file, const FileStamp& stamp) {
     // An unreadable or oversized override falls back to the built-in picture rather than to
     // nothing.
-    if (stamp.exists) {
+    if (stamp.ok) {
         if (Bitmap picture = ReadPng(file.string(), nullptr, MAX_TEMPLATE_PIXELS); !picture.IsNull()) return picture;
     }
     return LoadBuiltIn(id);
@@ -66,7 +49,7 @@ Bitmap LoadResourceBitmap(uint16_t id) {
     static std::mutex mutex;
     static std::map<uint16_t, CachedPicture> cache;
     const fs::path file = BesideProgram("templates/" + std::to_string(id) + ".png");
-    const FileStamp stamp = StampOf(file);
+    const FileStamp stamp = StampOf(file.string());
     std::lock_guard lock(mutex);
     auto it = cache.find(id);
     if (it == cache.end() || !(it->second.stamp == stamp)) {
