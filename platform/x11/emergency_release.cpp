@@ -1,5 +1,6 @@
 #include "platform/x11/emergency_release.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -54,7 +55,19 @@ FakeInputRequest Request(uint8_t type, uint8_t detail) {
     return r;
 }
 
-// Async-signal-safe: stack values and write() only.
+constexpr long IN_FLIGHT_NS = 100'000'000;
+
+void WriteAll(int fd, const void* data, size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = write(fd, p, size);
+        if (written <= 0) return;
+        p += written;
+        size -= size_t(written);
+    }
+}
+
+// Async-signal-safe: stack values, write() and nanosleep() only.
 void WriteRelease(const HeldInput& held) {
     const int fd = connectionFd.load();
     if (fd < 0) return;
@@ -74,14 +87,13 @@ void WriteRelease(const HeldInput& held) {
         requests[n].rootY = int16_t(held.home.y);
         ++n;
     }
-    const char* p = reinterpret_cast<const char*>(requests);
-    size_t left = size_t(n) * sizeof(FakeInputRequest);
-    while (left > 0) {
-        const ssize_t written = write(fd, p, left);
-        if (written <= 0) return;
-        p += written;
-        left -= size_t(written);
-    }
+    // The main connection may have a move or a press on its way that the server has not
+    // handled yet, and the server orders requests per client only: the release is written
+    // once more after a pause, so that it comes after them.
+    WriteAll(fd, requests, size_t(n) * sizeof(FakeInputRequest));
+    const timespec pause{0, IN_FLIGHT_NS};
+    nanosleep(&pause, nullptr);
+    WriteAll(fd, requests, size_t(n) * sizeof(FakeInputRequest));
 }
 
 }  // namespace

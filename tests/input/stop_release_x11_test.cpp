@@ -1,6 +1,5 @@
 // A process stopped or crashing in the middle of a click leaves no button held and the
 // pointer where the user had it: the X server keeps a faked button down after its client goes.
-#include <X11/extensions/XTest.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -12,6 +11,8 @@
 #include "tests/support/child_process.h"
 #include "tests/support/test_xserver.h"
 #include "tests/support/x_test_client.h"
+// After gtest and the test client: Xlib defines None and Bool as macros.
+#include <X11/extensions/XTest.h>
 
 namespace pz::test {
 namespace {
@@ -37,6 +38,8 @@ struct StopCase {
     const char* name;
     std::vector<int> signals;  // sent one after the other while the button is down
 };
+
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
 
 class StopReleaseTest : public ::testing::TestWithParam<StopCase> {
 protected:
