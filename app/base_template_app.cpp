@@ -8,10 +8,12 @@
 #include <cstdio>
 
 #include "app/base_template_dlg.h"
+#include "app/command_line.h"
 #include "app/single_instance.h"
 #include "input/mouse_input.h"
 #include "platform/program_dir.h"
 #include "platform/stop_signals.h"
+#include "platform/user_files.h"
 #include "platform/x11/x11_desktop.h"
 #include "settings/config.h"
 
@@ -48,6 +50,9 @@ CBaseTemplateApp::CBaseTemplateApp(int& argc, char** argv) {
     // Our window must be an X11 window, or the game discovery could not tell it apart.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
     app_ = std::make_unique<QApplication>(argc, argv);
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    parser.process(*app_);  // an unknown option ends the program here, with the usage
     SetActiveDesktop(desktop_.get());
     // A signal must not end the process between a button's down and up: it asks the
     // window to close (InitInstance), and a crash lifts held buttons on its way down.
@@ -78,6 +83,9 @@ int CBaseTemplateApp::InitInstance() {
                      ProgramDir().c_str());
         return 0;
     }
+    if (const std::string& folder = ProgramFiles().unwritable; !folder.empty())
+        std::fprintf(stderr, "plinket: cannot write %s: settings and word edits are not kept\n",
+                     folder.c_str());
     CConfig config;
     CBaseTemplateDlg dialog(*desktop_, config);
     // A lost X server ends the program instead of leaving it searching a dead display.

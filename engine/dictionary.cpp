@@ -12,7 +12,7 @@
 
 #include "engine/code_page.h"
 #include "settings/atomic_file.h"
-#include "platform/program_dir.h"
+#include "platform/user_files.h"
 
 namespace pz {
 
@@ -129,7 +129,7 @@ ReadOutcome ReadSettled(const std::string& path, std::vector<char>& bytes) {
 }  // namespace
 
 std::string DictionaryFilePath(const std::string& configuredName) {
-    return configuredName == DEFAULT_DICTIONARY ? BesideProgram(DEFAULT_DICTIONARY) : configuredName;
+    return configuredName == DEFAULT_DICTIONARY ? DefaultWordFile(ProgramFiles()) : configuredName;
 }
 
 bool LoadDictionary(EngineState& state, const std::string& path) {

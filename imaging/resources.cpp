@@ -7,7 +7,7 @@
 #include <string>
 
 #include "imaging/png_io.h"
-#include "platform/program_dir.h"
+#include "platform/user_files.h"
 #include "settings/atomic_file.h"
 
 namespace pz {
@@ -48,7 +48,7 @@ Bitmap Load(uint16_t id, const fs::path& file, const FileStamp& stamp) {
 Bitmap LoadResourceBitmap(uint16_t id) {
     static std::mutex mutex;
     static std::map<uint16_t, CachedPicture> cache;
-    const fs::path file = BesideProgram("templates/" + std::to_string(id) + ".png");
+    const fs::path file = UserDataPath("templates/" + std::to_string(id) + ".png");
     const FileStamp stamp = StampOf(file.string());
     std::lock_guard lock(mutex);
     auto it = cache.find(id);
