@@ -3,11 +3,16 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
 
 #include "app/base_template_dlg.h"
 #include "app/command_line.h"
+#include "app/single_instance.h"
+#include "input/mouse_input.h"
+#include "platform/program_dir.h"
+#include "platform/stop_signals.h"
 #include "platform/user_files.h"
 #include "platform/x11/x11_desktop.h"
 #include "settings/config.h"
@@ -49,6 +54,10 @@ CBaseTemplateApp::CBaseTemplateApp(int& argc, char** argv) {
     DescribeCommandLine(parser);
     parser.process(*app_);  // an unknown option ends the program here, with the usage
     SetActiveDesktop(desktop_.get());
+    // A signal must not end the process between a button's down and up: it asks the
+    // window to close (InitInstance), and a crash lifts held buttons on its way down.
+    InstallStopHandlers();
+    desktop_->ArmEmergencyRelease();
     // The move player's waits keep the window alive; timer handlers may run nested.
     desktop_->SetMessagePumpHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
 }
@@ -68,6 +77,12 @@ void CBaseTemplateApp::ShowProblem(int& argc, char** argv) {
 
 int CBaseTemplateApp::InitInstance() {
     if (!Ok()) return 1;
+    SingleInstance instance(QString::fromStdString(ProgramDir()));
+    if (!instance.Claim()) {
+        std::fprintf(stderr, "plinket: Plinket Zubbit is already running from %s; it was brought to the front\n",
+                     ProgramDir().c_str());
+        return 0;
+    }
     if (const std::string& folder = ProgramFiles().unwritable; !folder.empty())
         std::fprintf(stderr, "plinket: cannot write %s: settings and word edits are not kept\n",
                      folder.c_str());
@@ -79,12 +94,24 @@ int CBaseTemplateApp::InitInstance() {
         if (desktop_->ConnectionLost()) dialog.reject();
     });
     watch.start(CONNECTION_CHECK_MS);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &dialog, &CBaseTemplateDlg::OnRestore);
+    // Ctrl+C, SIGTERM and SIGHUP close the window as the user would; a click in progress
+    // finishes first, since the close waits for the nested wait to return.
+    std::unique_ptr<QSocketNotifier> stop;
+    if (StopNotifyFd() >= 0) {
+        stop = std::make_unique<QSocketNotifier>(StopNotifyFd(), QSocketNotifier::Read);
+        QObject::connect(stop.get(), &QSocketNotifier::activated, &dialog, [&] {
+            stop->setEnabled(false);
+            dialog.close();
+        });
+    }
     // Not exec(): hiding a dialog in the tray would end its own event loop, and so the
     // program. The program ends when the window is closed.
     app_->setQuitOnLastWindowClosed(false);
     QObject::connect(&dialog, &QDialog::finished, app_.get(), &QCoreApplication::quit);
     dialog.show();
     app_->exec();
+    ReleaseHeldButtons(*desktop_);
     return desktop_->ConnectionLost() ? 1 : 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "imaging/colour_analysis.h"
 #include "imaging/imaging_state.h"
+#include "imaging/resources.h"
 #include "imaging/template_match.h"
 #include "recog/text_recog.h"
 
@@ -62,6 +63,19 @@ void BM_FindHomeIcon(benchmark::State& state) { SearchSnapshot(state, 23, Rect{7
 BENCHMARK(BM_FindTemplateQuarter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindTemplateApproxQuarter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindHomeIcon)->Unit(benchmark::kMicrosecond);
+
+// A template search by id, as every reading makes them: the picture is decoded once, not on
+// every search.
+void BM_FindTemplateById(benchmark::State& state) {
+    Imaging().windowSnapshot = GameLikeSnapshot(850, 650, 7);
+    const uint16_t id = EmbeddedResources().front().id;
+    for (auto _ : state) {
+        Point found;
+        benchmark::DoNotOptimize(FindTemplate(GAME, id, found, Rect{0, 0, 200, 200}));
+    }
+    Imaging() = ImagingState{};
+}
+BENCHMARK(BM_FindTemplateById)->Unit(benchmark::kMicrosecond);
 
 constexpr uint32_t TEXT = Xrgb(0x5F, 0x3C, 0x03);
 constexpr int32_t TILE = 42, TILE_H = 43;

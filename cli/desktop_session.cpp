@@ -5,6 +5,8 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "input/mouse_input.h"
+#include "platform/stop_signals.h"
 #include "platform/x11/x11_desktop.h"
 
 namespace pz::cli {
@@ -17,10 +19,16 @@ DesktopSession::DesktopSession() {
         return;
     }
     SetActiveDesktop(desktop_.get());
+    // From here on a signal must not end the process between a button's down and up.
+    InstallStopHandlers();
+    desktop_->ArmEmergencyRelease();
     std::istringstream notes(desktop_->Limitations());
     for (std::string line; std::getline(notes, line);) std::fprintf(stderr, "plinket-cli: note: %s\n", line.c_str());
 }
 
-DesktopSession::~DesktopSession() { SetActiveDesktop(nullptr); }
+DesktopSession::~DesktopSession() {
+    if (desktop_) ReleaseHeldButtons(*desktop_);
+    SetActiveDesktop(nullptr);
+}
 
 }  // namespace pz::cli

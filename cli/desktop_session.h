@@ -9,6 +9,8 @@ namespace pz::cli {
 class DesktopSession {
 public:
     // Opens $DISPLAY and makes it the active desktop; on failure reports it through Fail.
+    // Ctrl+C, SIGTERM and SIGHUP then only ask for a stop (StopRequested), which the
+    // command's loop honours; the destructor lifts any button still held.
     DesktopSession();
     ~DesktopSession();
     DesktopSession(const DesktopSession&) = delete;

@@ -10,6 +10,7 @@
 #include "cli/game_session.h"
 #include "imaging/png_io.h"
 #include "platform/fake/fake_desktop.h"
+#include "platform/stop_signals.h"
 
 namespace pz::cli {
 
@@ -60,7 +61,7 @@ void RunWatch(const WatchOptions& o) {
     DesktopSession desktop;
     if (!desktop) return;
     GameSession game(*desktop, LoadSettings(CConfig()));
-    for (int reading = 0; o.count == 0 || reading < o.count; ++reading) {
+    for (int reading = 0; (o.count == 0 || reading < o.count) && !StopRequested(); ++reading) {
         if (reading > 0) (*desktop).Sleep(o.interval);
         const std::string state = game.screen.ReadGameState();
         if (!game.screen.HasGameWindow()) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "platform/stop_signals.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Plinket Zubbit from the command line"};
@@ -19,5 +20,7 @@ int main(int argc, char** argv) {
         int code = app.exit(e);
         return code == 0 ? 0 : 2;
     }
+    // A command stopped by a signal has cleaned up; the process ends as the signal asked.
+    pz::EndByStopSignal();
     return pz::cli::ExitCode();
 }

@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "cli/desktop_session.h"
 #include "cli/game_session.h"
+#include "platform/stop_signals.h"
 
 namespace pz::cli {
 
@@ -90,7 +91,7 @@ public:
 // to the front, let the browser preparation (zoom reset, page sizing) happen, which it never
 // does during auto-play; without the sizing the interstitial pages cannot be recognised.
 void WarmUp(GameSession& game, Desktop& desktop) {
-    for (int reading = 0; reading < WARM_UP_READINGS; ++reading) {
+    for (int reading = 0; reading < WARM_UP_READINGS && !StopRequested() && !desktop.ConnectionLost(); ++reading) {
         game.screen.ReadGameState();
         if (game.screen.HasGameWindow() && !game.screen.IsGameInForeground()) game.screen.BringGameToFront();
         if (game.screen.IsGameLocated() && !game.screen.ZoomResetPending()) return;
@@ -114,7 +115,17 @@ void RunPlay(const PlayOptions& o) {
     bool started = false;
     uint32_t nextTry = start;
     while (view.wordsPlayed < o.words) {
-        if (d.TickCount() - start > uint32_t(o.seconds) * 1000u || d.ConnectionLost()) {
+        if (StopRequested()) {
+            std::fprintf(stderr, "plinket-cli: stopped with %d of %d words played\n", view.wordsPlayed, o.words);
+            break;
+        }
+        if (d.ConnectionLost()) {
+            std::fprintf(stderr, "plinket-cli: the X server went away with %d of %d words played\n",
+                         view.wordsPlayed, o.words);
+            SetExitCode(EXIT_NOT_FOUND);
+            return;
+        }
+        if (d.TickCount() - start > uint32_t(o.seconds) * 1000u) {
             std::fprintf(stderr, "plinket-cli: gave up after %d s with %d of %d words played%s\n", o.seconds,
                          view.wordsPlayed, o.words, game.screen.IsGameLocated() ? "" : "; no game found");
             SetExitCode(EXIT_NOT_FOUND);

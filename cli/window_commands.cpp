@@ -55,10 +55,16 @@ bool ParseHandle(const std::string& text, WindowHandle& out) {
     }
 }
 
-bool Grab(const CaptureArgs& args, Bitmap& out) {
+bool Grab(Desktop& desktop, const CaptureArgs& args, Bitmap& out) {
     if (!args.window.empty()) {
         WindowHandle w = 0;
         if (!ParseHandle(args.window, w)) return Fail("--window must be a window handle such as 0x200001"), false;
+        Rect r;
+        if (desktop.WindowRect(w, r) && CapturePixels(r) > MAX_CAPTURE_PIXELS) {
+            const std::string why = "window " + args.window + " is too large to capture (more than " +
+                                    std::to_string(MAX_CAPTURE_PIXELS) + " pixels)";
+            return Fail(why.c_str()), false;
+        }
         if (!TakeWindowSnapshot(w)) {
             std::fprintf(stderr, "plinket-cli: no window %s\n", args.window.c_str());
             SetExitCode(EXIT_NOT_FOUND);
@@ -79,7 +85,7 @@ void RunCapture(const CaptureArgs& args) {
     DesktopSession desktop;
     if (!desktop) return;
     Bitmap picture;
-    if (!Grab(args, picture)) return;
+    if (!Grab(*desktop, args, picture)) return;
     std::string error;
     if (!WritePng(args.out, picture, &error)) return Fail(error.c_str());
     std::printf("%s\t%dx%d\n", args.out.c_str(), picture.Width(), picture.Height());

@@ -14,13 +14,16 @@ namespace pz {
 // used as it is.
 std::string DictionaryFilePath(const std::string& configuredName);
 
-// Reads the file into the buffer and indexes it. Sets dictionaryMissing when the file
-// cannot be opened; false also when memory runs out (dictionaryMissing then clear).
+// Reads the file into the buffer and indexes it, whole or not at all: a file that another
+// program is writing is waited for. Sets dictionaryMissing when the file cannot be opened;
+// false also when memory runs out or the file never settles (dictionaryMissing then clear).
 bool LoadDictionary(EngineState& state, const std::string& path);
 
 // Rewrites the file from the buffer: every word it holds, then extraWord when not empty,
-// each followed by CR LF. The file is replaced whole or not at all. The first rewrite of a
-// file in a session first keeps the old file beside it as "<name>.bak".
+// then every word another program added to the file since it was read (on disk, neither in
+// the buffer nor removed from it), each followed by CR LF. The file is replaced whole or not
+// at all. The first rewrite of a file in a session first keeps the old file beside it as
+// "<name>.bak" (or "<name>.bak.N" when another session's copy is there).
 bool SaveDictionary(EngineState& state, const std::string& path, std::string_view extraWord);
 
 // Overwrites every copy of word (3 letters or more, exact case) with NUL bytes.

@@ -56,6 +56,9 @@ struct EngineState {
     SearchInput search;  // the running or last search
     // Word files whose previous content this session has kept as "<name>.bak".
     std::vector<std::string> backedUpFiles;
+    // Words removed from the buffer since the last save: a save keeps every other word it
+    // finds in the file and not in the buffer, as another program's.
+    std::vector<std::string> removedWords;
 };
 
 }  // namespace pz

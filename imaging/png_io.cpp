@@ -20,10 +20,11 @@ void SetError(std::string* error, const std::string& message) {
 
 // The simplified libpng interface does every conversion (palette, grey, 16-bit, interlace);
 // BGRA in memory is exactly a Bitmap's 0x00RRGGBB word once the alpha byte is cleared.
-Bitmap FinishRead(png_image& image, std::string* error) {
-    if (image.width > uint32_t(MAX_PNG_SIDE) || image.height > uint32_t(MAX_PNG_SIDE)) {
+Bitmap FinishRead(png_image& image, std::string* error, int64_t maxPixels) {
+    if (int64_t(image.width) * image.height > maxPixels) {
         png_image_free(&image);
-        SetError(error, "picture too large");
+        SetError(error, "picture too large: " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                            " pixels, more than the " + std::to_string(maxPixels) + " accepted");
         return Bitmap();
     }
     image.format = PNG_FORMAT_BGRA;
@@ -43,13 +44,14 @@ Bitmap FinishRead(png_image& image, std::string* error) {
 }  // namespace
 
 // Through the one file reader, which refuses directories and never waits on a FIFO.
-Bitmap ReadPng(const std::string& path, std::string* error) {
+Bitmap ReadPng(const std::string& path, std::string* error, int64_t maxPixels) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes, error, MAX_PNG_FILE_BYTES)) return Bitmap();
-    return ReadPngMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), error);
+    return ReadPngMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), error, maxPixels);
 }
 
-Bitmap ReadPngMemory(const uint8_t* data, std::size_t size, std::string* error) {
+// png_image_begin_read reads the header only; the size is checked before the pixels.
+Bitmap ReadPngMemory(const uint8_t* data, std::size_t size, std::string* error, int64_t maxPixels) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -58,7 +60,7 @@ Bitmap ReadPngMemory(const uint8_t* data, std::size_t size, std::string* error) 
         png_image_free(&image);
         return Bitmap();
     }
-    return FinishRead(image, error);
+    return FinishRead(image, error, maxPixels);
 }
 
 bool WritePng(const std::string& path, const Bitmap& bitmap, std::string* error) {

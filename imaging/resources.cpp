@@ -2,33 +2,60 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <string>
-#include <system_error>
 
 #include "imaging/png_io.h"
 #include "platform/user_files.h"
+#include "settings/atomic_file.h"
 
 namespace pz {
 
 namespace {
 
-Bitmap LoadOverride(uint16_t id) {
-    const std::filesystem::path file = UserDataPath("templates/" + std::to_string(id) + ".png");
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return Bitmap();
-    return ReadPng(file.string());
-}
+namespace fs = std::filesystem;
 
-}  // namespace
+// What the templates folder held for an id when it was last read: a changed time or size
+// means the user replaced the file.
+struct CachedPicture {
+    FileStamp stamp;
+    Bitmap picture;
+};
 
-Bitmap LoadResourceBitmap(uint16_t id) {
-    // An unreadable override falls back to the built-in picture rather than to nothing.
-    if (Bitmap picture = LoadOverride(id); !picture.IsNull()) return picture;
+Bitmap LoadBuiltIn(uint16_t id) {
     const auto all = EmbeddedResources();
     const auto it = std::lower_bound(all.begin(), all.end(), id,
                                      [](const EmbeddedResource& r, uint16_t v) { return r.id < v; });
     if (it == all.end() || it->id != id) return Bitmap();
     return ReadPngMemory(it->png, it->size);
+}
+
+Bitmap Load(uint16_t id, const fs::path& file, const FileStamp& stamp) {
+    // An unreadable or oversized override falls back to the built-in picture rather than to
+    // nothing.
+    if (stamp.ok) {
+        if (Bitmap picture = ReadPng(file.string(), nullptr, MAX_TEMPLATE_PIXELS); !picture.IsNull()) return picture;
+    }
+    return LoadBuiltIn(id);
+}
+
+}  // namespace
+
+// Template searches ask for their picture on every reading: each is decoded once and kept
+// until its file in templates/ appears, changes or goes. The pictures are the program's own
+// resources, the same for every session, so one cache serves the process.
+Bitmap LoadResourceBitmap(uint16_t id) {
+    static std::mutex mutex;
+    static std::map<uint16_t, CachedPicture> cache;
+    const fs::path file = UserDataPath("templates/" + std::to_string(id) + ".png");
+    const FileStamp stamp = StampOf(file.string());
+    std::lock_guard lock(mutex);
+    auto it = cache.find(id);
+    if (it == cache.end() || !(it->second.stamp == stamp)) {
+        it = cache.insert_or_assign(id, CachedPicture{stamp, Load(id, file, stamp)}).first;
+    }
+    return it->second.picture;
 }
 
 }  // namespace pz

@@ -16,7 +16,8 @@ struct EmbeddedResource {
     std::size_t size;
 };
 
-// The null bitmap when neither the folder nor the built-in set has the id.
+// The null bitmap when neither the folder nor the built-in set has the id. Decoded once and
+// kept until the file in the folder changes.
 Bitmap LoadResourceBitmap(uint16_t id);
 // The built-in set, in id order.
 std::span<const EmbeddedResource> EmbeddedResources();

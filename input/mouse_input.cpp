@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/held_input.h"
+
 namespace pz {
 
 namespace {
@@ -30,35 +32,58 @@ uint32_t UpFlag(int physical) {
     return physical == MOUSE_MIDDLE ? MOUSEEVENTF_MIDDLEUP : MOUSEEVENTF_RIGHTUP;
 }
 
+uint32_t HeldBit(int physical) {
+    if (physical == MOUSE_LEFT) return HELD_LEFT;
+    return physical == MOUSE_MIDDLE ? HELD_MIDDLE : HELD_RIGHT;
+}
+
+void MoveCursorOn(Desktop& desktop, int32_t x, int32_t y) {
+    double cx = desktop.ScreenWidth(), cy = desktop.ScreenHeight();
+    auto dx = int32_t(65535.0 / (cx - 1) * x);
+    auto dy = int32_t(65535.0 / (cy - 1) * y);
+    SendMouse(desktop, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy);
+}
+
 // ClickAt from the window test on, with the button already mapped to a physical one.
 bool ClickMapped(WindowHandle window, int32_t x, int32_t y, int physical, bool restoreCursor,
                  uint32_t restoreDelay, uint32_t settleDelay, uint32_t holdTime) {
     Desktop& desktop = *ActiveDesktop();
     if (!desktop.IsWindow(window)) return false;
     Point saved;
-    if (restoreCursor) saved = desktop.CursorPos();
+    if (restoreCursor) {
+        saved = desktop.CursorPos();
+        NotePointerHome(saved);
+    }
     Point p{x, y};
     WindowPointToScreen(window, p);
     MoveCursorTo(p.x, p.y);
     desktop.Sleep(settleDelay);
+    // Noted before it is sent: lifting a button that never went down is harmless.
+    NoteButtonsDown(HeldBit(physical));
     SendMouse(desktop, DownFlag(physical));
     desktop.Sleep(holdTime + uint32_t(std::rand() % 8));
     SendMouse(desktop, UpFlag(physical));
+    NoteButtonsUp(HeldBit(physical));
     if (restoreCursor) {
         desktop.Sleep(restoreDelay);
         MoveCursorTo(saved.x, saved.y);
+        ForgetPointerHome();
     }
     return true;
 }
 
 }  // namespace
 
-void MoveCursorTo(int32_t x, int32_t y) {
-    Desktop& desktop = *ActiveDesktop();
-    double cx = desktop.ScreenWidth(), cy = desktop.ScreenHeight();
-    auto dx = int32_t(65535.0 / (cx - 1) * x);
-    auto dy = int32_t(65535.0 / (cy - 1) * y);
-    SendMouse(desktop, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy);
+void MoveCursorTo(int32_t x, int32_t y) { MoveCursorOn(*ActiveDesktop(), x, y); }
+
+void ReleaseHeldButtons(Desktop& desktop) {
+    const HeldInput held = HeldInputNow();
+    for (int physical : {MOUSE_LEFT, MOUSE_RIGHT, MOUSE_MIDDLE}) {
+        if (held.buttons & HeldBit(physical)) SendMouse(desktop, UpFlag(physical));
+    }
+    NoteButtonsUp(held.buttons);
+    if (held.hasHome) MoveCursorOn(desktop, held.home.x, held.home.y);
+    ForgetPointerHome();
 }
 
 void WindowPointToScreen(WindowHandle window, Point& p) {

@@ -29,6 +29,10 @@ bool ClickAt(WindowHandle window, int32_t x, int32_t y, int button, bool restore
 bool ClickInRect(WindowHandle window, const Rect& rect, int button, bool restoreCursor,
                  uint32_t restoreDelay, uint32_t settleDelay, uint32_t holdTime);
 
+// Lifts every button a click of this process still holds and puts the pointer back where
+// the click found it: for a process that stops between a button's down and up.
+void ReleaseHeldButtons(Desktop& desktop);
+
 // The logical left button is down right now.
 bool IsPrimaryButtonDown();
 

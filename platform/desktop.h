@@ -78,6 +78,10 @@ public:
     virtual std::string Limitations() { return {}; }
     // True once the connection to the display is gone; every call then fails softly.
     virtual bool ConnectionLost() { return false; }
+    // Prepares a way for a signal handler to lift the buttons this process holds (see
+    // platform/held_input.h); false when the backend has none. The process's own desktop
+    // does it once; the latest armed desktop is the one a handler uses.
+    virtual bool ArmEmergencyRelease() { return false; }
 
 protected:
     void RunMessagePumpHook() {

@@ -181,4 +181,14 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* err
     return true;
 }
 
+FileStamp StampOf(const std::string& path) {
+    std::error_code error;
+    FileStamp stamp;
+    if (!std::filesystem::is_regular_file(path, error)) return stamp;
+    stamp.size = std::filesystem::file_size(path, error);
+    if (!error) stamp.written = std::filesystem::last_write_time(path, error);
+    stamp.ok = !error;
+    return stamp;
+}
+
 }  // namespace pz

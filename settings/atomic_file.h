@@ -3,6 +3,7 @@
 // the settings file, the word file and PNG pictures.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -45,5 +46,15 @@ private:
 // file, or one larger than maxBytes; error then says why. Never throws.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* error = nullptr,
                    std::uint64_t maxBytes = std::uint64_t{1} << 30);
+
+// What a file's size and modification time say about it, for noticing that another program
+// changed it: equal stamps mean no change seen. A missing file has ok false.
+struct FileStamp {
+    bool ok = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+FileStamp StampOf(const std::string& path);
 
 }  // namespace pz

@@ -74,10 +74,11 @@ void ReadClass(const Reply<xcb_get_property_reply_t>& r, WindowInfo& info) {
 
 std::string ReadTitle(const Reply<xcb_get_property_reply_t>& netName,
                       const Reply<xcb_get_property_reply_t>& name, const Atoms& a) {
-    if (netName && netName->type == a.utf8String) return Bytes(*netName);
+    // A client may put any bytes into a UTF8_STRING property.
+    if (netName && netName->type == a.utf8String) return ValidUtf8(Bytes(*netName));
     if (!name) return {};
     // STRING is Latin-1 by definition; COMPOUND_TEXT without escapes is too.
-    if (name->type == a.utf8String) return Bytes(*name);
+    if (name->type == a.utf8String) return ValidUtf8(Bytes(*name));
     return Latin1ToUtf8(Bytes(*name));
 }
 
@@ -200,6 +201,50 @@ std::string Latin1ToUtf8(const std::string& text) {
         } else {
             out += char(0xC0 | (ch >> 6));
             out += char(0x80 | (ch & 0x3F));
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[i], 0 when there is none: no
+// overlong forms, no surrogates, nothing beyond U+10FFFF.
+std::size_t SequenceLength(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return k < text.size() ? (unsigned char)(text[k]) : 0u; };
+    const unsigned b0 = byte(i);
+    if (b0 < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) length = 2;
+    else if (b0 == 0xE0) length = 3, low = 0xA0;
+    else if (b0 == 0xED) length = 3, high = 0x9F;
+    else if (b0 >= 0xE1 && b0 <= 0xEF) length = 3;
+    else if (b0 == 0xF0) length = 4, low = 0x90;
+    else if (b0 == 0xF4) length = 4, high = 0x8F;
+    else if (b0 >= 0xF1 && b0 <= 0xF3) length = 4;
+    else return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::string ValidUtf8(const std::string& text) {
+    static const char REPLACEMENT[] = "\xEF\xBF\xBD";  // U+FFFD
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = SequenceLength(text, i);
+        if (length == 0) {
+            out += REPLACEMENT;
+            ++i;
+        } else {
+            out.append(text, i, length);
+            i += length;
         }
     }
     return out;

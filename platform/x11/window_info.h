@@ -53,5 +53,8 @@ xcb_window_t QueryParent(xcb_connection_t* c, xcb_window_t window);
 
 // A WM_NAME of type STRING is Latin-1; the rest of the program reads titles as UTF-8.
 std::string Latin1ToUtf8(const std::string& text);
+// Text of a UTF8_STRING property as valid UTF-8: each byte that starts no well-formed
+// sequence becomes U+FFFD.
+std::string ValidUtf8(const std::string& text);
 
 }  // namespace pz::x11

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/x11/emergency_release.h"
 #include "platform/x11/shm_capture.h"
 #include "platform/x11/x11_desktop_impl.h"
 
@@ -62,6 +63,12 @@ uint32_t X11Desktop::TickCount() {
 }
 
 void X11Desktop::Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool X11Desktop::ArmEmergencyRelease() {
+    if (!hasXTest_ || x_->Lost()) return false;
+    if (!emergency_) emergency_ = std::make_unique<EmergencyConnection>(DisplayString(x_->Dpy()));
+    return emergency_->Armed();
+}
 
 std::string X11Desktop::Limitations() {
     if (x_->Lost()) return "The connection to the X server is lost.\n";

@@ -18,7 +18,7 @@
 // - A minimised window is unmapped on X11; it still counts as visible, as an iconic window
 //   does, so that the candidate test can name it "minimised".
 // - Foreground changes and resizes are requests to the manager, carried out a moment later.
-// - Titles are UTF-8: _NET_WM_NAME as it is, a Latin-1 WM_NAME converted.
+// - Titles are UTF-8: _NET_WM_NAME with ill-formed bytes replaced, a Latin-1 WM_NAME converted.
 // - Input is injected through XTest; the server cannot tell it from the user's.
 #include <X11/Xlib.h>
 
@@ -37,6 +37,7 @@ namespace pz::x11 {
 constexpr WindowHandle PAGE_TAG = WindowHandle(1) << 32;
 
 class ShmCapture;
+class EmergencyConnection;
 
 class X11Desktop : public Desktop {
 public:
@@ -75,6 +76,7 @@ public:
 
     std::string Limitations() override;
     bool ConnectionLost() override { return x_->Lost(); }
+    bool ArmEmergencyRelease() override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -101,6 +103,7 @@ private:
     bool hasXTest_ = false;
     std::unique_ptr<ShmCapture> shm_;
     std::unique_ptr<WindowCache> cache_;
+    std::unique_ptr<EmergencyConnection> emergency_;
     std::set<unsigned> injectedKeys_;    // keycodes our own records hold down
     std::vector<unsigned> clearedKeys_;  // user's modifiers lifted for an injected key
     // The last page found in a picture: one LocateGame asks for it several times.

@@ -22,6 +22,7 @@
 #include "app/base_template_dlg.h"
 #include "platform/x11/x11_desktop.h"
 #include "tests/support/test_xserver.h"
+#include "tests/support/x_test_client.h"
 
 extern char** environ;
 
@@ -210,6 +211,41 @@ TEST(PlinketOnX, EndsWhenTheXServerGoesAway) {
     desktop.reset();
     server.Stop();
     EXPECT_GE(WaitExit(pid, 10000), 0) << "still running after the X server went away";
+}
+
+// The program's window on that desktop, 0 until it shows.
+pz::WindowHandle ProgramWindow(pz::Desktop& desktop) {
+    for (pz::WindowHandle w : desktop.TopLevelWindows())
+        if (desktop.Title(w) == CAPTION) return w;
+    return 0;
+}
+
+// A second copy on the same folder and display says so and brings the first to the front;
+// a signal then closes the first as its window's close would, and it ends by that signal.
+TEST(PlinketOnX, SecondCopyBringsTheFirstToTheFrontAndASignalEndsIt) {
+    pz::test::TestXServer server;
+    ASSERT_TRUE(server.Ok()) << server.Error();
+    QTemporaryDir logs;
+    const std::string err = logs.filePath("first.err").toStdString(), err2 = logs.filePath("second.err").toStdString();
+    const auto env = Environment({"DISPLAY", "QT_QPA_PLATFORM"}, {"DISPLAY=" + server.Display()});
+    const pid_t first = Spawn(PLINKET, env, err);
+    auto desktop = pz::OpenX11Desktop(server.Display());
+    ASSERT_TRUE(desktop);
+    ASSERT_TRUE(WaitFor([&] { return ProgramWindow(*desktop) != 0; }, 10000)) << ReadAll(err);
+    const pz::WindowHandle window = ProgramWindow(*desktop);
+    pz::test::XTestClient user(server.Display());
+    user.Minimise(Window(window));
+    ASSERT_TRUE(WaitFor([&] { return desktop->IsMinimised(window); }, 5000));
+
+    EXPECT_EQ(WaitExit(Spawn(PLINKET, env, err2), 10000), 0);
+    EXPECT_NE(ReadAll(err2).find("already running"), std::string::npos) << ReadAll(err2);
+    EXPECT_TRUE(WaitFor([&] { return !desktop->IsMinimised(window); }, 5000)) << "still minimised";
+    int copies = 0;
+    for (pz::WindowHandle w : desktop->TopLevelWindows()) copies += desktop->Title(w) == CAPTION;
+    EXPECT_EQ(copies, 1);
+
+    kill(first, SIGTERM);
+    EXPECT_EQ(WaitExit(first, 10000), 128 + SIGTERM) << ReadAll(err);
 }
 
 TEST(PlinketOnX, WaylandOnlySessionIsToldAtStart) {

@@ -118,6 +118,26 @@ TEST_F(X11DesktopTest, CaptureReplacesTheOutFileAsEveryFileIsReplaced) {
     fs::remove_all(dir);
 }
 
+// Any bytes a client puts in its title come out as UTF-8, each ill-formed byte as U+FFFD:
+// a stray byte, a truncated sequence, an overlong form and an encoded surrogate.
+TEST_F(X11DesktopTest, WindowsCommandPrintsIllFormedTitlesAsUtf8) {
+    Make({.utf8Title = "Caf\xC3\xA9 \xFF|\xE2\x82|\xC0\xAF|\xED\xA0\x80|\xF0\x9F\x8E\xB2"});
+    RunResult r = RunCli(server.Display(), "windows");
+    ASSERT_EQ(r.exitCode, 0);
+    const std::string bad = "\xEF\xBF\xBD";
+    EXPECT_THAT(r.out, ::testing::HasSubstr("\tCaf\xC3\xA9 " + bad + "|" + bad + bad + "|" + bad + bad + "|" + bad + bad +
+                                            bad + "|\xF0\x9F\x8E\xB2\t"));
+}
+
+// A window the capture limit cannot hold is named as too large, not as missing.
+TEST_F(X11NoManagerTest, CaptureOfAWindowTooLargeToCaptureSaysSo) {
+    Window huge = Make({.x = 0, .y = 0, .width = 30000, .height = 30000});
+    RunResult r = RunCli(server.Display(), "capture --window " + Hex(huge) + " --out " + ::testing::TempDir() + "/h.png");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_THAT(r.err, ::testing::HasSubstr("is too large to capture"));
+    EXPECT_THAT(r.err, ::testing::Not(::testing::HasSubstr("no window")));
+}
+
 TEST(WindowCommands, NoDisplayIsABadInputNotACrash) {
     EXPECT_EQ(RunCli(":4999", "windows").exitCode, 2);
 }

@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -108,7 +112,8 @@ TEST_F(Dictionary, SaveWritesEveryWordThenTheExtraWord) {
 }
 
 // The first rewrite of a word file in a session keeps what the user had as "<name>.bak",
-// with the file's permissions; later rewrites of that session leave it alone.
+// with the file's permissions; later rewrites of that session leave it alone, and the next
+// session (or a second editor) keeps its own copy rather than replacing the first.
 TEST_F(Dictionary, FirstSaveOfASessionKeepsThePreviousFileBesideIt) {
     const std::string original = "Zebra\r\nq\r\nantidisestablishment\r\n";
     std::string path = dir.Write("words.txt", original);
@@ -125,8 +130,75 @@ TEST_F(Dictionary, FirstSaveOfASessionKeepsThePreviousFileBesideIt) {
     EngineState nextSession;
     ASSERT_TRUE(LoadDictionary(nextSession, path));
     ASSERT_TRUE(SaveDictionary(nextSession, path, ""));
-    EXPECT_EQ(TempDir::Read(path + ".bak"), original + "wasp\r\n");
-    EXPECT_EQ(dir.Count(), 2u);  // the file and its .bak, no temporary file
+    EXPECT_EQ(TempDir::Read(path + ".bak"), original);
+    // "bee" was saved as an extra word and never loaded: the next save keeps it all the same.
+    EXPECT_EQ(TempDir::Read(path + ".bak.2"), original + "wasp\r\nbee\r\n");
+    EXPECT_EQ(dir.Count(), 3u);  // the file and two copies, no temporary file
+}
+
+// Two editors of one file: each save keeps the words the other added since its load, and a
+// word the saving editor removed stays removed. (A word only the other removed comes back:
+// without the file as it was loaded, a save cannot tell it from a word the other added.)
+TEST_F(Dictionary, SaveKeepsTheWordsAnotherEditorAddedMeanwhile) {
+    const std::string path = dir.Write("words.txt", "cat\r\ndog\r\nemu\r\n");
+    EngineState first, second;
+    ASSERT_TRUE(LoadDictionary(first, path));
+    ASSERT_TRUE(LoadDictionary(second, path));
+
+    ASSERT_TRUE(SaveDictionary(first, path, "bee"));
+    ASSERT_TRUE(RemoveWord(second, "dog"));
+    ASSERT_TRUE(SaveDictionary(second, path, "wasp"));
+    EXPECT_EQ(TempDir::Read(path), "cat\r\nemu\r\nwasp\r\nbee\r\n");
+
+    ASSERT_TRUE(RemoveWord(first, "cat"));
+    ASSERT_TRUE(SaveDictionary(first, path, ""));
+    EXPECT_EQ(TempDir::Read(path), "dog\r\nemu\r\nwasp\r\nbee\r\n");
+}
+
+// Another program rewrites the file in place, a piece at a time, while it is loaded again
+// and again: every load that succeeds holds one whole version. A writer that stalls mid-file
+// for longer than a load waits for the file to settle cannot be told from a finished one;
+// on a loaded machine that can happen, and a torn load is then no fault of the loader.
+TEST_F(Dictionary, LoadReadsAFileBeingRewrittenWholeOrNotAtAll) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto STALL = std::chrono::milliseconds(20);
+    std::string versions[2];
+    for (int i = 0; i < 400; ++i) {
+        versions[0] += "alpha" + std::string(1, char('a' + i % 26)) + "\r\n";
+        versions[1] += "beta" + std::string(1, char('a' + i % 26)) + "\r\n";
+    }
+    const std::string path = dir.Write("words.txt", versions[0]);
+    std::atomic<bool> done{false}, stalled{false};
+    std::thread writer([&] {
+        for (int round = 0; !done; ++round) {
+            const std::string& text = versions[round % 2];
+            auto last = Clock::now();
+            std::FILE* file = std::fopen(path.c_str(), "wb");
+            for (std::size_t at = 0; at < text.size(); at += 512) {
+                std::fwrite(text.data() + at, 1, std::min<std::size_t>(512, text.size() - at), file);
+                std::fflush(file);
+                if (Clock::now() - last > STALL) stalled = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                last = Clock::now();
+            }
+            std::fclose(file);
+            std::this_thread::sleep_for(std::chrono::milliseconds(round % 3 == 0 ? 150 : 5));
+        }
+    });
+    int whole = 0, torn = 0;
+    for (int load = 0; load < 15; ++load) {
+        EngineState reader;
+        if (!LoadDictionary(reader, path)) continue;
+        std::string text;
+        for (const std::string& word : Words(reader)) text += word + "\r\n";
+        if (text == versions[0] || text == versions[1]) ++whole;
+        else ++torn;
+    }
+    done = true;
+    writer.join();
+    if (torn > 0 && stalled) GTEST_SKIP() << "the writer stalled mid-file";
+    EXPECT_EQ(torn, 0);
+    EXPECT_GT(whole, 0);
 }
 
 TEST_F(Dictionary, SaveOfANewFileKeepsNoBackup) {

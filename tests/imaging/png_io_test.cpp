@@ -117,10 +117,25 @@ std::string WriteHeaderOnly(const std::string& path, uint32_t width, uint32_t he
     return path;
 }
 
-TEST_F(PngFiles, HugePictureIsRefusedBeforeItIsDecoded) {
-    std::string error;
-    EXPECT_TRUE(ReadPng(WriteHeaderOnly(Path("huge.png"), 20000, 20000), &error).IsNull());
-    EXPECT_EQ(error, "picture too large");
+// A header claiming more pixels than an 8K screen (or a template's share, for templates) is
+// refused from the header; a size within the limit goes on to the bogus data and fails there.
+TEST_F(PngFiles, PictureLargerThanAScreenIsRefusedBeforeItIsDecoded) {
+    const struct {
+        uint32_t width, height;
+        int64_t limit;
+        bool tooLarge;
+    } cases[] = {
+        {20000, 20000, MAX_PICTURE_PIXELS, true},  {16384, 16384, MAX_PICTURE_PIXELS, true},
+        {8192, 8192, MAX_PICTURE_PIXELS, true},    {40000, 1000, MAX_PICTURE_PIXELS, true},
+        {7680, 4320, MAX_PICTURE_PIXELS, false},   {2000, 1000, MAX_TEMPLATE_PIXELS, true},
+        {1024, 1024, MAX_TEMPLATE_PIXELS, false},
+    };
+    for (const auto& c : cases) {
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        std::string error;
+        EXPECT_TRUE(ReadPng(WriteHeaderOnly(Path((size + ".png").c_str()), c.width, c.height), &error, c.limit).IsNull());
+        EXPECT_EQ(error.rfind("picture too large: ", 0) == 0, c.tooLarge) << size << ": " << error;
+    }
 }
 
 TEST_F(PngFiles, ZeroSizeHeaderIsRejected) {

@@ -44,6 +44,32 @@ TEST_F(TemplatesFolder, UnreadableFileCountsAsMissing) {
     EXPECT_TRUE(LoadResourceBitmap(SPARE_ID).IsNull());
 }
 
+// A template is decoded once: bytes changed behind an unchanged time and size are not seen,
+// while a file written anew is, and so is its removal.
+TEST_F(TemplatesFolder, FileIsDecodedOnceAndReadAgainWhenItChanges) {
+    ASSERT_TRUE(WritePng(file_.string(), test::Numbered(3, 2)));
+    ASSERT_EQ(LoadResourceBitmap(SPARE_ID), test::Numbered(3, 2));
+    const auto written = fs::last_write_time(file_);
+    const auto size = fs::file_size(file_);
+    std::ofstream(file_, std::ios::binary) << std::string(size, 'x');
+    fs::last_write_time(file_, written);
+    EXPECT_EQ(LoadResourceBitmap(SPARE_ID), test::Numbered(3, 2)) << "decoded again";
+
+    ASSERT_TRUE(WritePng(file_.string(), test::Numbered(4, 5)));
+    EXPECT_EQ(LoadResourceBitmap(SPARE_ID), test::Numbered(4, 5));
+    fs::remove(file_);
+    EXPECT_TRUE(LoadResourceBitmap(SPARE_ID).IsNull());
+}
+
+TEST_F(TemplatesFolder, OversizedFileGivesWayToTheBuiltInPicture) {
+    const uint16_t builtIn = EmbeddedResources().front().id;
+    const fs::path file = folder_ / (std::to_string(builtIn) + ".png");
+    ASSERT_TRUE(WritePng(file.string(), Bitmap(2048, 1024)));
+    const Bitmap loaded = LoadResourceBitmap(builtIn);
+    fs::remove(file);
+    EXPECT_EQ(loaded, ReadPngMemory(EmbeddedResources().front().png, EmbeddedResources().front().size));
+}
+
 TEST(Resources, BuiltInSetIsSortedAndEveryEntryDecodes) {
     const auto all = EmbeddedResources();
     for (std::size_t i = 0; i < all.size(); ++i) {

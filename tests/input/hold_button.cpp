@@ -1,0 +1,29 @@
+// A stand-in for a program in the middle of its clicks: on $DISPLAY, it sets up the stop
+// handling as plinket and plinket-cli do, then clicks the middle of the screen over and over
+// with a long hold, so that a signal most likely finds the button down. It ends as they do.
+#include <cstdio>
+
+#include "input/mouse_input.h"
+#include "platform/stop_signals.h"
+#include "platform/x11/x11_desktop.h"
+
+int main() {
+    constexpr uint32_t HOLD_MS = 300;
+    std::string error;
+    auto desktop = pz::OpenX11Desktop({}, &error);
+    if (!desktop) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    pz::SetActiveDesktop(desktop.get());
+    pz::InstallStopHandlers();
+    if (!desktop->ArmEmergencyRelease()) return 3;
+    const pz::WindowHandle root = desktop->DesktopWindow();
+    const int32_t x = desktop->ScreenWidth() / 2, y = desktop->ScreenHeight() / 2;
+    while (!pz::StopRequested()) pz::ClickAt(root, x, y, pz::MOUSE_LEFT, true, 0, 0, HOLD_MS);
+    pz::ReleaseHeldButtons(*desktop);
+    pz::SetActiveDesktop(nullptr);
+    desktop.reset();
+    pz::EndByStopSignal();
+    return 0;
+}
