@@ -43,14 +43,12 @@ CBaseTemplateApp::CBaseTemplateApp(int& argc, char** argv) {
     // Our window must be an X11 window, or the game discovery could not tell it apart.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
     app_ = std::make_unique<QApplication>(argc, argv);
-    SetActiveDesktop(desktop_.get());
     // The move player's waits keep the window alive; timer handlers may run nested.
     desktop_->SetMessagePumpHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
 }
 
 CBaseTemplateApp::~CBaseTemplateApp() {
     if (desktop_) desktop_->SetMessagePumpHook({});
-    if (ActiveDesktop() == desktop_.get()) SetActiveDesktop(nullptr);
 }
 
 void CBaseTemplateApp::ShowProblem(int& argc, char** argv) {

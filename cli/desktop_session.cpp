@@ -16,11 +16,10 @@ DesktopSession::DesktopSession() {
         Fail(error.c_str());
         return;
     }
-    SetActiveDesktop(desktop_.get());
     std::istringstream notes(desktop_->Limitations());
     for (std::string line; std::getline(notes, line);) std::fprintf(stderr, "plinket-cli: note: %s\n", line.c_str());
 }
 
-DesktopSession::~DesktopSession() { SetActiveDesktop(nullptr); }
+DesktopSession::~DesktopSession() = default;
 
 }  // namespace pz::cli

@@ -8,7 +8,7 @@ namespace pz::cli {
 
 class DesktopSession {
 public:
-    // Opens $DISPLAY and makes it the active desktop; on failure reports it through Fail.
+    // Opens $DISPLAY; on failure reports it through Fail.
     DesktopSession();
     ~DesktopSession();
     DesktopSession(const DesktopSession&) = delete;

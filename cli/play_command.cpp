@@ -28,7 +28,7 @@ struct PlayOptions {
 };
 
 // The engine's answer to this reading, waiting for a search it starts.
-ActionList NextActions(GameSession& game, Desktop& desktop, const std::string& state) {
+ActionList NextActions(Session& game, Desktop& desktop, const std::string& state) {
     ActionList actions = game.engine.Analyse(state);
     if (!actions.empty()) return actions;
     while (game.engine.State().engineBusy) desktop.Sleep(SEARCH_POLL_MS);
@@ -37,7 +37,7 @@ ActionList NextActions(GameSession& game, Desktop& desktop, const std::string& s
 }
 
 // One step; true when it played a word.
-bool Step(GameSession& game, Desktop& desktop) {
+bool Step(Session& game, Desktop& desktop) {
     const std::string state = game.screen.ReadGameState();
     if (!game.screen.IsGameLocated()) return false;
     if (!game.screen.IsGameInForeground()) game.screen.BringGameToFront();
@@ -61,7 +61,7 @@ bool Step(GameSession& game, Desktop& desktop) {
 // As the program's monitor does before the user starts auto-play: find the game, bring it
 // to the front, let the browser preparation (zoom reset, page sizing) happen, which it never
 // does during auto-play; without the sizing the interstitial pages cannot be recognised.
-void WarmUp(GameSession& game, Desktop& desktop) {
+void WarmUp(Session& game, Desktop& desktop) {
     for (int reading = 0; reading < WARM_UP_READINGS; ++reading) {
         game.screen.ReadGameState();
         if (game.screen.HasGameWindow() && !game.screen.IsGameInForeground()) game.screen.BringGameToFront();
@@ -75,7 +75,7 @@ void RunPlay(const PlayOptions& o) {
     if (!desktop) return;
     AppSettings settings = LoadSettings(CConfig());
     if (o.speed > 0) settings.PlaySpeed = o.speed;
-    GameSession game(*desktop, settings);
+    Session game(*desktop, settings);
     Desktop& d = *desktop;
     WarmUp(game, d);
     game.shared.autoPlay = true;

@@ -37,7 +37,7 @@ void RunWindows() {
     for (WindowHandle w : (*desktop).TopLevelWindows()) {
         Rect r;
         (*desktop).WindowRect(w, r);
-        std::string why = CandidateExclusion(w);
+        std::string why = CandidateExclusion(*desktop, w);
         std::printf("0x%llx\t%s\t%s\t%d,%d,%d,%d\t%s\n", static_cast<unsigned long long>(w),
                     OneLine((*desktop).ClassName(w)).c_str(), OneLine((*desktop).Title(w)).c_str(), r.left,
                     r.top, r.right, r.bottom, why.empty() ? "candidate" : ("excluded: " + why).c_str());
@@ -55,21 +55,22 @@ bool ParseHandle(const std::string& text, WindowHandle& out) {
     }
 }
 
-bool Grab(const CaptureArgs& args, Bitmap& out) {
+bool Grab(Desktop& desktop, const CaptureArgs& args, Bitmap& out) {
     if (!args.window.empty()) {
         WindowHandle w = 0;
         if (!ParseHandle(args.window, w)) return Fail("--window must be a window handle such as 0x200001"), false;
-        if (!TakeWindowSnapshot(w)) {
+        ImagingState imaging;
+        if (!TakeWindowSnapshot(desktop, imaging, w)) {
             std::fprintf(stderr, "plinket-cli: no window %s\n", args.window.c_str());
             SetExitCode(EXIT_NOT_FOUND);
             return false;
         }
-        out = Imaging().windowSnapshot;
+        out = std::move(imaging.windowSnapshot);
         return true;
     }
     Rect rect;
     if (!ParseRect(args.rect, rect)) return Fail("--rect must be L,T,R,B with R >= L and B >= T"), false;
-    if (!CaptureScreenArea(rect, out))
+    if (!CaptureScreenArea(&desktop, rect, out))
         return Fail("nothing of the rectangle can be captured: it lies off the screen or is absurdly large"), false;
     return true;
 }
@@ -79,7 +80,7 @@ void RunCapture(const CaptureArgs& args) {
     DesktopSession desktop;
     if (!desktop) return;
     Bitmap picture;
-    if (!Grab(args, picture)) return;
+    if (!Grab(*desktop, args, picture)) return;
     std::string error;
     if (!WritePng(args.out, picture, &error)) return Fail(error.c_str());
     std::printf("%s\t%dx%d\n", args.out.c_str(), picture.Width(), picture.Height());

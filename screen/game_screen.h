@@ -12,7 +12,9 @@
 
 #include "engine/engine_state.h"
 #include "engine/shared_values.h"
+#include "imaging/imaging_state.h"
 #include "imaging/trans_bmp.h"
+#include "input/random_source.h"
 #include "platform/desktop.h"
 #include "platform/geometry.h"
 #include "recog/text_recog.h"
@@ -20,6 +22,8 @@
 #include "settings/app_settings.h"
 
 namespace pz {
+
+struct Session;
 
 constexpr int GAME_REGIONS = 22;
 
@@ -62,10 +66,10 @@ struct BoardPictures {
 // The operations the automation calls are virtual so that its tests can script a screen.
 class GameScreen {
 public:
-    // desktop, settings, shared and engine must outlive the screen. The engine is read only:
-    // its searchResult is the click point of an empty word list.
-    GameScreen(Desktop& desktop, const AppSettings& settings, SharedValues& shared,
-               const EngineState& engine);
+    // Works on the session's desktop, imaging state, random source, settings, shared values
+    // and engine state; the session must outlive the screen. The engine is read only: its
+    // searchResult is the click point of an empty word list.
+    explicit GameScreen(Session& session);
     virtual ~GameScreen();
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
@@ -118,8 +122,6 @@ public:
     std::array<Rect, GAME_REGIONS> regions{};
 
 private:
-    // The helpers below reach the platform through ActiveDesktop(): make it ours.
-    void UseDesktop() { SetActiveDesktop(&desktop_); }
     void ForgetGameArea();
     void PrepareBrowser();
     bool ResetZoomIfDue();
@@ -142,6 +144,8 @@ private:
     void MoveSelectionOn();
 
     Desktop& desktop_;
+    ImagingContext imaging_;
+    RandomSource& random_;
     const AppSettings& settings_;
     SharedValues& shared_;
     const EngineState& engine_;

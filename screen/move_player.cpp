@@ -1,8 +1,6 @@
 // The move player: clicks the screen elements the word engine asks for, and plays the word
 // selected in the word list by clicking its tiles and the button below the board.
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 
 #include "engine/candidate.h"
 #include "engine/honeycomb.h"
@@ -29,10 +27,8 @@ bool Clickable(const Rect& r) { return r.right > r.left && r.bottom > r.top; }
 }  // namespace
 
 bool GameScreen::PlayActions(const ActionList& actions) {
-    UseDesktop();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
     const bool wrappedToFirst = shared_.listWrapped && !shared_.playHintMode && shared_.wordList.Selection() == 0;
-    if (!IsGameLocated() || IsPrimaryButtonDown() || wrappedToFirst || actions.empty()) return true;
+    if (!IsGameLocated() || IsPrimaryButtonDown(desktop_) || wrappedToFirst || actions.empty()) return true;
     for (size_t i = 0; i < actions.size(); ++i) {
         if (!shared_.autoPlay) return true;
         const int action = actions[i];
@@ -44,12 +40,12 @@ bool GameScreen::PlayActions(const ActionList& actions) {
             PlaySelectedWord();
         } else if (action >= 0 && action <= LAST_REGION_ACTION) {
             const Rect& r = regions[size_t(action)];
-            if (IsPointInWindow(gameWindow, r.left, r.top) && IsPointInWindow(gameWindow, r.right, r.bottom)) {
+            if (IsPointInWindow(desktop_, gameWindow, r.left, r.top) && IsPointInWindow(desktop_, gameWindow, r.right, r.bottom)) {
                 ClickRegion(action, BUTTON_RESTORE_MS);
             }
         }
         if (i + 1 < actions.size()) {
-            WaitWithMessages(uint32_t(std::clamp(settings_.PlaySpeed, 1, 10)) * PAUSE_PER_SPEED_MS);
+            WaitWithMessages(desktop_, uint32_t(std::clamp(settings_.PlaySpeed, 1, 10)) * PAUSE_PER_SPEED_MS);
         }
     }
     return true;
@@ -59,7 +55,7 @@ bool GameScreen::PlayActions(const ActionList& actions) {
 bool GameScreen::ClickRegion(int region, uint32_t restoreDelay) {
     const Rect& r = regions[size_t(region)];
     if (!Clickable(r)) return false;
-    return ClickInRect(gameWindow, r, MOUSE_LEFT, true, restoreDelay, 0, HOLD_BASE_MS);
+    return ClickInRect(desktop_, random_, gameWindow, r, MOUSE_LEFT, true, restoreDelay, 0, HOLD_BASE_MS);
 }
 
 void GameScreen::PlaySelectedWord() {
@@ -76,10 +72,10 @@ void GameScreen::PlaySelectedWord() {
     }
     for (int cell : path) {
         const Point p = centres[size_t(cell)];
-        ClickAt(gameWindow, p.x, p.y, MOUSE_LEFT, true, TILE_RESTORE_MS, 0, HOLD_BASE_MS);
+        ClickAt(desktop_, random_, gameWindow, p.x, p.y, MOUSE_LEFT, true, TILE_RESTORE_MS, 0, HOLD_BASE_MS);
     }
     const Rect& done = regions[COMPLETE_WORD];
-    if (IsPointInWindow(gameWindow, done.left, done.top) || IsPointInWindow(gameWindow, done.right, done.bottom)) {
+    if (IsPointInWindow(desktop_, gameWindow, done.left, done.top) || IsPointInWindow(desktop_, gameWindow, done.right, done.bottom)) {
         ClickRegion(COMPLETE_WORD, COMPLETE_RESTORE_MS);
     }
     shared_.tracedPath.clear();
@@ -93,8 +89,8 @@ void GameScreen::ClickEmptyListPoint() {
     if (at == NO_WORDS) return;
     const Rect r{at.first - EMPTY_LIST_REACH, at.second - EMPTY_LIST_REACH, at.first + EMPTY_LIST_REACH,
                  at.second + EMPTY_LIST_REACH};
-    if (IsPointInWindow(gameWindow, r.left, r.top) && IsPointInWindow(gameWindow, r.right, r.bottom)) {
-        ClickInRect(gameWindow, r, MOUSE_LEFT, true, BUTTON_RESTORE_MS, 0, HOLD_BASE_MS);
+    if (IsPointInWindow(desktop_, gameWindow, r.left, r.top) && IsPointInWindow(desktop_, gameWindow, r.right, r.bottom)) {
+        ClickInRect(desktop_, random_, gameWindow, r, MOUSE_LEFT, true, BUTTON_RESTORE_MS, 0, HOLD_BASE_MS);
     }
 }
 

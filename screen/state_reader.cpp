@@ -36,9 +36,8 @@ Rect Around(Point p, int32_t left, int32_t right) { return {p.x - left, p.y - 15
 }  // namespace
 
 std::string GameScreen::ReadGameState() {
-    UseDesktop();
     if (!LocateGame()) return BlankGameState;
-    if (IsPrimaryButtonDown()) return lastGameState_;
+    if (IsPrimaryButtonDown(desktop_)) return lastGameState_;
     std::string state = BlankGameState;
     shared_.bonusRound = false;
     shared_.waitingForLetters = false;
@@ -77,21 +76,21 @@ std::string GameScreen::ReadGameState() {
 }
 
 char GameScreen::ButtonShows(int region, int32_t tolerance, std::initializer_list<uint16_t> ids) {
-    StepTolerance step(tolerance);
+    StepTolerance step(imaging_.state, tolerance);
     Point at;
     for (uint16_t id : ids) {
-        if (FindTemplate(gameWindow, id, at, regions[size_t(region)])) return 'X';
+        if (FindTemplate(imaging_, gameWindow, id, at, regions[size_t(region)])) return 'X';
     }
     return '.';
 }
 
 // The CONTINUE lettering; its region narrows to the button around the text found.
 char GameScreen::ContinueShows() {
-    StepTolerance step(LETTERING_TOLERANCE);
+    StepTolerance step(imaging_.state, LETTERING_TOLERANCE);
     Rect& region = regions[CONTINUE];
     Point p;
     for (uint16_t id : {987, 986}) {
-        if (FindTemplateApprox(gameWindow, id, p, region, LETTERING_MISMATCH)) {
+        if (FindTemplateApprox(imaging_, gameWindow, id, p, region, LETTERING_MISMATCH)) {
             pictures_.regionImages[CONTINUE].Release();
             region = Around(p, 70, 70);
             return 'X';
@@ -102,16 +101,16 @@ char GameScreen::ContinueShows() {
 
 // CONTINUE GAME or BACK TO GAME; the region narrows to the button around the text found.
 char GameScreen::ReturnToGameShows() {
-    StepTolerance step(LETTERING_TOLERANCE);
+    StepTolerance step(imaging_.state, LETTERING_TOLERANCE);
     Rect& region = regions[RETURN_TO_GAME];
     Point p;
     bool found = false;
-    if (FindTemplateApprox(gameWindow, 991, p, region, LETTERING_MISMATCH) ||
-        FindTemplateApprox(gameWindow, 992, p, region, LETTERING_MISMATCH)) {
+    if (FindTemplateApprox(imaging_, gameWindow, 991, p, region, LETTERING_MISMATCH) ||
+        FindTemplateApprox(imaging_, gameWindow, 992, p, region, LETTERING_MISMATCH)) {
         region = Around(p, 90, 50);
         found = true;
-    } else if (FindTemplateApprox(gameWindow, 989, p, region, LETTERING_MISMATCH) ||
-               FindTemplateApprox(gameWindow, 990, p, region, LETTERING_MISMATCH)) {
+    } else if (FindTemplateApprox(imaging_, gameWindow, 989, p, region, LETTERING_MISMATCH) ||
+               FindTemplateApprox(imaging_, gameWindow, 990, p, region, LETTERING_MISMATCH)) {
         region = Around(p, 70, 70);
         found = true;
     }
@@ -123,27 +122,28 @@ char GameScreen::ReturnToGameShows() {
 // The panel's light corner, or its yellow bar with dark text beside it and orange above or
 // below; on the bar, region 11 becomes the text beside it.
 char GameScreen::EndPanelShows() {
-    StepTolerance step(BUTTON_TOLERANCE);
+    StepTolerance step(imaging_.state, BUTTON_TOLERANCE);
     Rect& region = regions[END_PANEL];
     Point p;
-    if (FindTemplate(gameWindow, 190, p, region)) return 'X';
+    if (FindTemplate(imaging_, gameWindow, 190, p, region)) return 'X';
     const int32_t x = anchor.x, y = anchor.y;
     region = {x - 82, y - 66, x + 216, y + 86};
     step.Set(35);
-    if (!FindTemplate(gameWindow, 998, p, region) && !FindTemplate(gameWindow, 997, p, region) &&
-        !FindTemplate(gameWindow, 996, p, region)) {
+    if (!FindTemplate(imaging_, gameWindow, 998, p, region) &&
+        !FindTemplate(imaging_, gameWindow, 997, p, region) &&
+        !FindTemplate(imaging_, gameWindow, 996, p, region)) {
         return '.';
     }
     const Rect text{p.x + 35, p.y - 8, p.x + 140, p.y + 10};
-    if (CountColourPixels(gameWindow, PANEL_TEXT, text, 5) < 50 &&
-        CountColourPixels(gameWindow, BLACK, text, 5) < 50) {
+    if (CountColourPixels(imaging_, gameWindow, PANEL_TEXT, text, 5) < 50 &&
+        CountColourPixels(imaging_, gameWindow, BLACK, text, 5) < 50) {
         return '.';
     }
-    if (CountColourPixels(gameWindow, PANEL_ORANGE, {p.x + 20, p.y + 12, p.x + 30, p.y + 28}, 35) < 10 &&
-        CountColourPixels(gameWindow, PANEL_ORANGE, {p.x + 20, p.y - 23, p.x + 30, p.y - 7}, 35) < 10) {
+    if (CountColourPixels(imaging_, gameWindow, PANEL_ORANGE, {p.x + 20, p.y + 12, p.x + 30, p.y + 28}, 35) < 10 &&
+        CountColourPixels(imaging_, gameWindow, PANEL_ORANGE, {p.x + 20, p.y - 23, p.x + 30, p.y - 7}, 35) < 10) {
         return '.';
     }
-    if (CountColourPixels(gameWindow, PANEL_TEXT, {p.x + 30, p.y - 10, p.x + 75, p.y + 15}, 40) <= 175) {
+    if (CountColourPixels(imaging_, gameWindow, PANEL_TEXT, {p.x + 30, p.y - 10, p.x + 75, p.y + 15}, 40) <= 175) {
         return '.';
     }
     region = {p.x + 30, p.y - 12, p.x + 152, p.y + 15};
@@ -155,7 +155,7 @@ void GameScreen::CacheRegionImages(const std::string& state) {
         CTransBmp& image = pictures_.regionImages[i];
         if (state[i] != 'X' || !image.IsNull()) continue;
         Bitmap picture;
-        CaptureArea(gameWindow, regions[i], picture);
+        CaptureArea(imaging_, gameWindow, regions[i], picture);
         image.Attach(std::move(picture));
     }
 }
@@ -164,7 +164,7 @@ void GameScreen::CaptureBoardImage() {
     const int32_t x = anchor.x, y = anchor.y;
     pictures_.boardImageRect = {x - 324, y - 492, x + 44, y - 91};
     Bitmap picture;
-    CaptureArea(gameWindow, pictures_.boardImageRect, picture);
+    CaptureArea(imaging_, gameWindow, pictures_.boardImageRect, picture);
     pictures_.boardImage.Attach(std::move(picture));
 }
 

@@ -29,7 +29,7 @@ TEST_F(X11DesktopTest, AWindowThatVanishedAfterListingFailsSoftly) {
     EXPECT_TRUE(desktop->Children(gone).empty());
     EXPECT_FALSE(desktop->ResizeWindow(gone, 600, 500));
     EXPECT_FALSE(desktop->SetForegroundWindow(gone));
-    EXPECT_EQ(CandidateExclusion(gone), "gone");
+    EXPECT_EQ(CandidateExclusion(*desktop, gone), "gone");
     EXPECT_TRUE(desktop->IsWindow(keep));
 }
 
@@ -66,7 +66,7 @@ TEST_F(X11DesktopTest, OnlyNormalWindowsAndDialogsCanBeTheGame) {
                    Case{"_NET_WM_WINDOW_TYPE_NOTIFICATION", "not a normal window"},
                    Case{"_NET_WM_WINDOW_TYPE_NORMAL", ""}, Case{"_NET_WM_WINDOW_TYPE_DIALOG", ""}}) {
         Window w = Make({.windowType = c.type});
-        EXPECT_EQ(CandidateExclusion(w), c.reason) << c.type;
+        EXPECT_EQ(CandidateExclusion(*desktop, w), c.reason) << c.type;
         client->Destroy(w);
     }
 }
@@ -74,7 +74,7 @@ TEST_F(X11DesktopTest, OnlyNormalWindowsAndDialogsCanBeTheGame) {
 TEST_F(X11DesktopTest, AChromiumAppWindowHasAPageChildOverItsClientArea) {
     Window app = Make({.x = 20, .instance = "game.html", .wmClass = "Chromium", .role = "pop-up"});
     Window tabbed = Make({.x = 700, .instance = "chromium", .wmClass = "Chromium", .role = "browser"});
-    WindowHandle page = FindChildWindowByClass(app, {"Chrome_RenderWidgetHostHWND"}, {}, false);
+    WindowHandle page = FindChildWindowByClass(*desktop, app, {"Chrome_RenderWidgetHostHWND"}, {}, false);
     ASSERT_NE(page, 0u);
     Rect pageRect;
     ASSERT_TRUE(desktop->WindowRect(page, pageRect));
@@ -82,7 +82,7 @@ TEST_F(X11DesktopTest, AChromiumAppWindowHasAPageChildOverItsClientArea) {
     EXPECT_EQ(desktop->Parent(page), app);
     EXPECT_EQ(desktop->WindowFromPoint({pageRect.left + 5, pageRect.top + 5}), page);
     // Toolbars sit above the page of a tabbed window: no stand-in there.
-    EXPECT_EQ(FindChildWindowByClass(tabbed, {"Chrome_RenderWidgetHostHWND"}, {}, false), 0u);
+    EXPECT_EQ(FindChildWindowByClass(*desktop, tabbed, {"Chrome_RenderWidgetHostHWND"}, {}, false), 0u);
 }
 
 TEST_F(X11NoManagerTest, WindowsAreStillListedAndTheLimitIsSaid) {
