@@ -70,6 +70,9 @@ QSize HighResolutionWindowSize(int dpiSum, QSize skin);
 std::array<QString, 3> SortCaptions(const AppSettings& settings);
 // The dictionary site's search for word, the word percent-encoded.
 QUrl DefinitionUrl(const std::string& word);
+// "Cannot write <folder>" for a pane width pixels wide (in the panes' font): the home as "~",
+// the middle of a longer path left out.
+QString UnwritableNotice(QString folder, int width);
 
 class CBaseTemplateDlg : public CSkinDialog, public TimerHost, public MainView {
     Q_OBJECT
@@ -104,6 +107,9 @@ public:
     void OnRemoveWord();
     void OnDefinition();
     void OnRestore();
+    // A click on the tray icon: a double click restores, and a single one where the tray
+    // reports only activation.
+    void OnTrayActivated(QSystemTrayIcon::ActivationReason why, bool onlyActivation);
     void OnBugReport();
     void OnProgramOptions();
     // Applies the high-resolution rule for that sum of logical pixels per inch.
@@ -130,12 +136,15 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnInitDialog();
     void BuildMenus();
     void BuildTray();
+    static bool TrayReportsOnlyActivation();
+    void PlaceOnFirstShow();
     void LayOutControls();
     void ShowSortCaptions();
     void ChangeListOrder(bool random, bool alpha, bool length);
@@ -163,6 +172,7 @@ private:
     std::map<int, QTimer*> timers_;
     bool bugReportOpen_ = false;
     bool openExternally_ = true;
+    bool placed_ = false;
     std::unique_ptr<Automation> automation_;
 };
 

@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QDir>
 #include <QtTest>
 
 #include "app/program_options.h"
 #include "main_window_fixture.h"
 
 using pz::CBaseTemplateDlg;
+using pz::FakeWindow;
 using pz::test::MainWindowFixture;
 
 namespace {
@@ -281,6 +283,28 @@ private slots:
         QCOMPARE(opened[0].fragment(), QString("instructions"));
     }
 
+    void anUnwritableFolderIsNamedWithinItsPane_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shown");
+        const QString home = QDir::homePath();
+        QTest::newRow("fits") << "/srv/pz/" << 213 << "Cannot write /srv/pz/";
+        QTest::newRow("home as ~") << home + "/.config/plinket-zubbit/" << 400
+                                   << "Cannot write ~/.config/plinket-zubbit/";
+        QTest::newRow("middle left out") << "/a/very/long/path/that/cannot/fit/in/one/pane/plinket-zubbit/"
+                                         << 213 << "";
+    }
+    void anUnwritableFolderIsNamedWithinItsPane() {
+        QFETCH(QString, folder);
+        QFETCH(int, width);
+        QFETCH(QString, shown);
+        const QString notice = pz::UnwritableNotice(folder, width);
+        if (!shown.isEmpty()) QCOMPARE(notice, shown);
+        QVERIFY(QFontMetrics(pz::CSkinDialog::PaneFont()).horizontalAdvance(notice) <= width);
+        QVERIFY(notice.startsWith("Cannot write /a/") || !shown.isEmpty());
+        QVERIFY2(notice.endsWith("/") && (!shown.isEmpty() || notice.contains("...")), qPrintable(notice));
+    }
+
     void definitionLooksUpTheSelectedWordEncoded() {
         QCOMPARE(pz::DefinitionUrl("a b&c#d").toEncoded(),
                  QByteArray("http://www.collinsdictionary.com/search?q=a%20b%26c%23d"));
@@ -367,6 +391,39 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
+    }
+
+    void theTrayIconRestoresOnADoubleClickOrWhereOnlyActivationIsReportedOnAClick() {
+        MainWindowFixture f;
+        CBaseTemplateDlg& w = f.Start();
+        struct Case {
+            QSystemTrayIcon::ActivationReason why;
+            bool onlyActivation, restored;
+        };
+        for (Case c : {Case{QSystemTrayIcon::DoubleClick, false, true}, Case{QSystemTrayIcon::Trigger, false, false},
+                       Case{QSystemTrayIcon::Trigger, true, true}, Case{QSystemTrayIcon::Context, true, false}}) {
+            w.hide();
+            w.OnTrayActivated(c.why, c.onlyActivation);
+            QVERIFY2(w.isVisible() == c.restored, qPrintable(QString("reason %1, only activation %2")
+                                                                 .arg(int(c.why)).arg(c.onlyActivation)));
+        }
+    }
+
+    void aHoldCountsAsOverAutoPlayOnlyWhereTheButtonShows() {
+        MainWindowFixture f;
+        CBaseTemplateDlg& w = f.Start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget* button = w.Control(1003);
+        const QPoint centre = button->mapToGlobal(button->rect().center());
+        const QRect frame = w.frameGeometry();
+        w.Shared().mainWindow =
+            f.desktop.AddWindow(FakeWindow{"Qt6Window", "Plinket", {frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1}});
+        QVERIFY(w.IsOverAutoPlayButton({centre.x(), centre.y()}));
+        QVERIFY(!w.IsOverAutoPlayButton({frame.left() + 2, frame.bottom() - 2}));
+        // Another window over the button: the hold is on that window.
+        f.desktop.AddWindow(FakeWindow{"Other", "Cover", {centre.x() - 20, centre.y() - 20, centre.x() + 20, centre.y() + 20}});
+        QVERIFY(!w.IsOverAutoPlayButton({centre.x(), centre.y()}));
     }
 
     void withoutATrayHidingLeavesTheWindowAlone() {
