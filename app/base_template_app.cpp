@@ -53,7 +53,6 @@ CBaseTemplateApp::CBaseTemplateApp(int& argc, char** argv) {
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     parser.process(*app_);  // an unknown option ends the program here, with the usage
-    SetActiveDesktop(desktop_.get());
     // A signal must not end the process between a button's down and up: it asks the
     // window to close (InitInstance), and a crash lifts held buttons on its way down.
     InstallStopHandlers();
@@ -64,7 +63,6 @@ CBaseTemplateApp::CBaseTemplateApp(int& argc, char** argv) {
 
 CBaseTemplateApp::~CBaseTemplateApp() {
     if (desktop_) desktop_->SetMessagePumpHook({});
-    if (ActiveDesktop() == desktop_.get()) SetActiveDesktop(nullptr);
 }
 
 void CBaseTemplateApp::ShowProblem(int& argc, char** argv) {

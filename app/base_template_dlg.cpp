@@ -16,8 +16,6 @@
 #include <QProcess>
 #include <QWindow>
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 
 #include "app/about_dlg.h"
 #include "app/bug_report_dlg.h"
@@ -124,8 +122,7 @@ QUrl DefinitionUrl(const std::string& word) {
 }
 
 CBaseTemplateDlg::CBaseTemplateDlg(Desktop& desktop, const CConfig& config, QWidget* parent)
-    : CSkinDialog(parent), desktop_(desktop), config_(config), engine(settings_, shared_),
-      screen(desktop, settings_, shared_, engine.State()) {
+    : CSkinDialog(parent), desktop_(desktop), config_(config), session_(desktop) {
     boardDisplay = new ZubbitDisplay(screen.Pictures(), screen.Discovery(), shared_,
                                      engine.State(), settings_, Client());
     wordList = new contextList(shared_.wordList, [this] { return engine.State().engineBusy.load(); },
@@ -141,8 +138,7 @@ CBaseTemplateDlg::CBaseTemplateDlg(Desktop& desktop, const CConfig& config, QWid
         sortButtons_[i]->setStyleSheet(SORT_BUTTON_STYLE);
     }
     wordList->setStyleSheet(WORD_LIST_STYLE);
-    automation_ = std::make_unique<Automation>(desktop_, settings_, shared_, screen, engine,
-                                               *this, *this);
+    automation_ = std::make_unique<Automation>(session_, *this, *this);
     OnInitDialog();
 }
 
@@ -158,7 +154,6 @@ void CBaseTemplateDlg::OnInitDialog() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(LoadResourceBitmap(APP_ICON_BITMAP)))));
-    std::srand(unsigned(std::time(nullptr)));
     settings_ = LoadSettings(config_);
     // Before the native window exists, so that its handle never changes afterwards.
     setWindowFlag(Qt::WindowStaysOnTopHint, settings_.AlwaysOnTop);
@@ -397,7 +392,7 @@ void CBaseTemplateDlg::OnBugReport() {
     data.gameState = screen.LastGameState();
     data.board = shared_.currentBoard;
     data.buzzWord = shared_.buzzWord;
-    data.snapshot = Imaging().windowSnapshot;
+    data.snapshot = session_.imaging.windowSnapshot;
     data.settingsPath = config_.Path();
     data.limitations = desktop_.Limitations();
     BugReportDlg dialog(std::move(data), this);

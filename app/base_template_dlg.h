@@ -19,6 +19,7 @@
 #include "engine/engine.h"
 #include "engine/shared_values.h"
 #include "screen/game_screen.h"
+#include "screen/session.h"
 #include "settings/app_settings.h"
 #include "settings/config.h"
 
@@ -154,10 +155,11 @@ private:
 
     Desktop& desktop_;
     const CConfig config_;
-    AppSettings settings_;
-    SharedValues shared_;
-    Engine engine;
-    GameScreen screen;
+    Session session_;
+    AppSettings& settings_ = session_.settings;
+    SharedValues& shared_ = session_.shared;
+    Engine& engine = session_.engine;
+    GameScreen& screen = session_.screen;
     ZubbitDisplay* boardDisplay;
     contextList* wordList;
     QLabel* spareLabel_;

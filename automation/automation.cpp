@@ -70,10 +70,14 @@ std::string ElapsedText(uint32_t ms) {
 
 }  // namespace
 
-Automation::Automation(Desktop& desktop, AppSettings& settings, SharedValues& shared,
-                       GameScreen& screen, Engine& engine, TimerHost& timers, MainView& view)
-    : desktop_(desktop), settings_(settings), shared_(shared), screen_(screen), engine_(engine),
-      timers_(timers), view_(view) {}
+Automation::Automation(Session& session, TimerHost& timers, MainView& view)
+    : desktop_(session.desktop),
+      settings_(session.settings),
+      shared_(session.shared),
+      screen_(session.screen),
+      engine_(session.engine),
+      timers_(timers),
+      view_(view) {}
 
 void Automation::Start() {
     clockEnabled_ = false;
@@ -162,7 +166,7 @@ void Automation::OnAutoPlay() {
     const bool on = shared_.autoPlay;
     if (on && !shared_.playHintMode) {
         Point cursor = desktop_.CursorPos();
-        MoveCursorTo(cursor.x, cursor.y - CURSOR_LIFT);
+        MoveCursorTo(desktop_, cursor.x, cursor.y - CURSOR_LIFT);
     }
     if (!on) shared_.playHintMode = false;
     if (on) {
@@ -305,7 +309,7 @@ void Automation::CheckMouseHold() {
         holdWatchStarted_ = true;
         holdWatchTick_ = now;
     }
-    if (!shared_.autoPlay || !IsPrimaryButtonDown()) {
+    if (!shared_.autoPlay || !IsPrimaryButtonDown(desktop_)) {
         holdWatchTick_ = now;
         return;
     }
@@ -372,7 +376,7 @@ void Automation::OnClockStartTimer() {
 
 void Automation::OnForegroundTimer() {
     timers_.KillTimer(TIMER_FOREGROUND);
-    if (screen_.IsGameInForeground() || IsPrimaryButtonDown()) {
+    if (screen_.IsGameInForeground() || IsPrimaryButtonDown(desktop_)) {
         timers_.SetTimer(TIMER_FOREGROUND, FOREGROUND_PERIOD);
     } else if (!foregroundWait_) {
         // The user may have switched away on purpose: one grace before taking the game back.

@@ -11,6 +11,7 @@
 #include "engine/shared_values.h"
 #include "platform/desktop.h"
 #include "screen/game_screen.h"
+#include "screen/session.h"
 #include "settings/app_settings.h"
 
 namespace pz {
@@ -64,10 +65,9 @@ public:
 
 class Automation {
 public:
-    // Everything handed in must outlive the automation. desktop is the active desktop (the
-    // cursor moves and the mouse-button test go through ActiveDesktop()).
-    Automation(Desktop& desktop, AppSettings& settings, SharedValues& shared, GameScreen& screen,
-               Engine& engine, TimerHost& timers, MainView& view);
+    // Works on the session's desktop, settings, shared values, game screen and engine.
+    // Everything handed in must outlive the automation.
+    Automation(Session& session, TimerHost& timers, MainView& view);
 
     // End of start-up: the monitor at 500 ms and the one-minute clock start.
     void Start();

@@ -68,25 +68,21 @@ void AddEverydayWindows(FakeDesktop& desktop) {
 struct IdleProgram {
     test::TempDir dir;
     TimedDesktop desktop;
-    AppSettings settings;
-    SharedValues shared;
-    Engine engine{settings, shared, 1};
-    GameScreen screen{desktop, settings, shared, engine.State()};
+    Session session{desktop, AppSettings{}, 1};
+    AppSettings& settings = session.settings;
+    SharedValues& shared = session.shared;
+    Engine& engine = session.engine;
+    GameScreen& screen = session.screen;
     IdleTimers timers;
     IdleView view;
-    Automation automation{desktop, settings, shared, screen, engine, timers, view};
+    Automation automation{session, timers, view};
 
     explicit IdleProgram(bool everydayWindows = true) {
-        SetActiveDesktop(&desktop);
         settings.Dictionary = dir.Write("words.dat", "cat\r\ntac\r\nbee\r\n");
         if (everydayWindows) AddEverydayWindows(desktop);
         engine.Analyse(BlankGameState);  // loads the word file once, as the first ticks do
         engine.WaitIdle();
         automation.Start();
-    }
-    ~IdleProgram() {
-        SetActiveDesktop(nullptr);
-        Imaging() = ImagingState{};
     }
     void Tick() {
         automation.OnTimer(TIMER_MONITOR);

@@ -12,7 +12,7 @@
 
 #include "engine/dictionary.h"
 #include "engine/word_finder.h"
-#include "tests/engine/literal_finder.h"
+#include "tests/reference/literal_finder.h"
 
 namespace pz {
 namespace {
@@ -72,12 +72,13 @@ void RunSearches(benchmark::State& bench, int wilds, WordListBuilder build) {
     SearchInput input;
     std::minstd_rand random(1);
     ListContext list{shared, input.settings, random};
+    WordIndex::Scratch scratch;
     size_t next = 0, listed = 0, steps = 0;
     for (auto _ : bench) {
         input.boardSnapshot = boards[next++ % boards.size()];
-        benchmark::DoNotOptimize(SearchBoard(*dictionary, input, list, build));
+        benchmark::DoNotOptimize(SearchBoard(*dictionary, scratch, input, list, build));
         listed += static_cast<size_t>(shared.wordList.Count());
-        steps += dictionary->wordIndex.LastSearchSteps();
+        steps += scratch.Steps();
     }
     const auto perSearch = [&](size_t total) { return static_cast<double>(total) / bench.iterations(); };
     bench.counters["words_listed"] = benchmark::Counter(perSearch(listed));

@@ -40,17 +40,16 @@ Bitmap Noise(int32_t w, int32_t h, uint32_t seed) {
 }
 
 void SearchSnapshot(benchmark::State& state, int32_t size, const Rect& rect, int32_t percent) {
-    Imaging().windowSnapshot = GameLikeSnapshot(850, 650, 7);
-    Imaging().matchTolerance = 45;
+    ImagingState imaging{45, GameLikeSnapshot(850, 650, 7)};
+    const ImagingContext context{nullptr, imaging};
     const Bitmap tmpl = Noise(size, size, 11);
     for (auto _ : state) {
         Point found;
-        const bool ok = percent < 0 ? FindTemplateBitmap(GAME, tmpl, found, rect)
-                                    : FindTemplateBitmapApprox(GAME, tmpl, found, rect, percent);
+        const bool ok = percent < 0 ? FindTemplateBitmap(context, GAME, tmpl, found, rect)
+                                    : FindTemplateBitmapApprox(context, GAME, tmpl, found, rect, percent);
         if (ok) state.SkipWithError("the template must not be present");
         benchmark::DoNotOptimize(found);
     }
-    Imaging() = ImagingState{};
 }
 
 void BM_FindTemplateQuarter(benchmark::State& state) {
@@ -67,13 +66,13 @@ BENCHMARK(BM_FindHomeIcon)->Unit(benchmark::kMicrosecond);
 // A template search by id, as every reading makes them: the picture is decoded once, not on
 // every search.
 void BM_FindTemplateById(benchmark::State& state) {
-    Imaging().windowSnapshot = GameLikeSnapshot(850, 650, 7);
+    ImagingState imaging;
+    imaging.windowSnapshot = GameLikeSnapshot(850, 650, 7);
     const uint16_t id = EmbeddedResources().front().id;
     for (auto _ : state) {
         Point found;
-        benchmark::DoNotOptimize(FindTemplate(GAME, id, found, Rect{0, 0, 200, 200}));
+        benchmark::DoNotOptimize(FindTemplate({nullptr, imaging}, GAME, id, found, Rect{0, 0, 200, 200}));
     }
-    Imaging() = ImagingState{};
 }
 BENCHMARK(BM_FindTemplateById)->Unit(benchmark::kMicrosecond);
 
@@ -136,15 +135,15 @@ std::vector<bool> Letter() {
 
 void BM_ReadTile(benchmark::State& state) {
     const std::vector<bool> letter = Letter();
-    Imaging().windowSnapshot = Tile(letter);
+    ImagingState imaging{0, Tile(letter)};
     const std::vector<int32_t> table = TemplateTable(letter);
     TextRecog recog(table);
     recog.SetContext(GAME, TEMPLATE_SET_TILES);
     for (auto _ : state) {
-        const std::string text = recog.ReadText(Rect{0, 0, TILE - 1, TILE_H - 1}, 0x033C5F, 0, 15, 1, true);
+        const std::string text =
+            recog.ReadText({nullptr, imaging}, Rect{0, 0, TILE - 1, TILE_H - 1}, 0x033C5F, 0, 15, 1, true);
         if (text != "t") state.SkipWithError(("read '" + text + "'").c_str());
     }
-    Imaging() = ImagingState{};
 }
 BENCHMARK(BM_ReadTile)->Unit(benchmark::kMicrosecond);
 

@@ -38,7 +38,6 @@ struct BenchDesktop {
         }
         client = std::make_unique<pz::test::XTestClient>(display);
         desktop = pz::OpenX11Desktop(display, &error);
-        if (desktop) pz::SetActiveDesktop(desktop.get());
     }
 
     // Tops the desktop up to `count` windows of our own, big and small, some minimised.
@@ -58,7 +57,6 @@ struct BenchDesktop {
     }
 
     ~BenchDesktop() {
-        pz::SetActiveDesktop(nullptr);
         for (Window w : windows) client->Destroy(w);
     }
 };
@@ -94,7 +92,7 @@ void BM_ListCandidates(benchmark::State& state) {
     std::vector<pz::WindowHandle> list;
     for (auto _ : state) {
         list.clear();
-        benchmark::DoNotOptimize(pz::ListCandidateWindows(list));
+        benchmark::DoNotOptimize(pz::ListCandidateWindows(*Bench().desktop, list));
     }
     state.counters["windows"] = double(Bench().desktop->TopLevelWindows().size());
 }

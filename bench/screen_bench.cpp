@@ -12,6 +12,7 @@
 #include "imaging/png_io.h"
 #include "platform/fake/fake_desktop.h"
 #include "screen/game_screen.h"
+#include "screen/session.h"
 #include "settings/app_settings.h"
 
 namespace pz {
@@ -66,12 +67,11 @@ Bitmap Speckles(int32_t w, int32_t h) {
 }
 
 struct Screen {
-    explicit Screen(Bitmap picture) : desktop(std::move(picture)), screen(desktop, settings, shared, engine) {}
+    explicit Screen(Bitmap picture) : desktop(std::move(picture)) {}
     PictureDesktop desktop;
-    AppSettings settings;
-    SharedValues shared;
-    EngineState engine;
-    GameScreen screen;
+    Session session{desktop, AppSettings{}, 1};
+    SharedValues& shared = session.shared;
+    GameScreen& screen = session.screen;
 };
 
 // Iteration time without the captures.
@@ -84,7 +84,6 @@ void TimeWithoutCaptures(benchmark::State& state, PictureDesktop& desktop, Body 
         const auto spent = (Clock::now() - start) - desktop.captureTime;
         state.SetIterationTime(std::chrono::duration<double>(spent).count());
     }
-    Imaging() = ImagingState{};
 }
 
 void BM_ReadGameStateBoard(benchmark::State& state) {
@@ -110,13 +109,12 @@ void BM_UpdateBoard(benchmark::State& state) {
     Screen s(BoardWindowPicture());
     s.screen.gameWindow = s.desktop.game;
     s.screen.anchor = {561, 580};
-    Imaging().windowSnapshot = BoardWindowPicture();
+    s.session.imaging.windowSnapshot = BoardWindowPicture();
     for (auto _ : state) {
         s.shared.currentBoard.clear();  // a new board: the buzz word is read too
         s.screen.UpdateBoard();
     }
     if (s.shared.buzzWord != "hive") state.SkipWithError("the buzz word was misread");
-    Imaging() = ImagingState{};
 }
 
 }  // namespace

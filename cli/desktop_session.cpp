@@ -18,7 +18,6 @@ DesktopSession::DesktopSession() {
         Fail(error.c_str());
         return;
     }
-    SetActiveDesktop(desktop_.get());
     // From here on a signal must not end the process between a button's down and up.
     InstallStopHandlers();
     desktop_->ArmEmergencyRelease();
@@ -28,7 +27,6 @@ DesktopSession::DesktopSession() {
 
 DesktopSession::~DesktopSession() {
     if (desktop_) ReleaseHeldButtons(*desktop_);
-    SetActiveDesktop(nullptr);
 }
 
 }  // namespace pz::cli

@@ -8,7 +8,7 @@ namespace pz::cli {
 
 class DesktopSession {
 public:
-    // Opens $DISPLAY and makes it the active desktop; on failure reports it through Fail.
+    // Opens $DISPLAY; on failure reports it through Fail.
     // Ctrl+C, SIGTERM and SIGHUP then only ask for a stop (StopRequested), which the
     // command's loop honours; the destructor lifts any button still held.
     DesktopSession();

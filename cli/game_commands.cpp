@@ -40,7 +40,7 @@ void RunRead(const std::string& path) {
     FakeWindow page{"Chrome_RenderWidgetHostHWND", "", {0, 0, PAGE_W, PAGE_H}};
     page.visible = false;
     desktop.AddChild(browser, page);
-    GameSession game(desktop, AppSettings{});
+    Session game(desktop, AppSettings{});
     bool found = false;
     for (int call = 0; call < CYCLE && !found; ++call) {
         found = game.screen.LocateGame() && game.screen.CurrentScreenKind() != SCREEN_HOME_ICON &&
@@ -60,7 +60,7 @@ void RunWatch(const WatchOptions& o) {
     if (o.interval == 0) return Fail("--interval must be at least 1 millisecond");
     DesktopSession desktop;
     if (!desktop) return;
-    GameSession game(*desktop, LoadSettings(CConfig()));
+    Session game(*desktop, LoadSettings(CConfig()));
     for (int reading = 0; (o.count == 0 || reading < o.count) && !StopRequested(); ++reading) {
         if (reading > 0) (*desktop).Sleep(o.interval);
         const std::string state = game.screen.ReadGameState();

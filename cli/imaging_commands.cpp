@@ -71,13 +71,12 @@ void RunFindTemplate(const FindTemplateArgs& args) {
     if (args.mismatch && (*args.mismatch < 0 || *args.mismatch > 100))
         return Fail("--mismatch must be a percent from 0 to 100");
 
-    ImagingState& state = Imaging();
-    state.windowSnapshot = std::move(image);
-    state.matchTolerance = args.tolerance;
+    // A picture without a screen: every area comes from the snapshot.
+    ImagingState state{args.tolerance, std::move(image)};
+    const ImagingContext imaging{nullptr, state};
     Point found;
-    const bool ok = !args.mismatch ? FindTemplateBitmap(IMAGE_WINDOW, tmpl, found, area)
-                                   : FindTemplateBitmapApprox(IMAGE_WINDOW, tmpl, found, area, *args.mismatch);
-    state.matchTolerance = 0;
+    const bool ok = !args.mismatch ? FindTemplateBitmap(imaging, IMAGE_WINDOW, tmpl, found, area)
+                                   : FindTemplateBitmapApprox(imaging, IMAGE_WINDOW, tmpl, found, area, *args.mismatch);
     if (ok) {
         std::printf("found %d %d\n", found.x, found.y);
     } else {
@@ -98,10 +97,10 @@ void RunReadText(const ReadTextArgs& args) {
     if (!ParseRect(args.rect, rect)) return Fail("--rect must be L,T,R,B with R >= L and B >= T");
     if (RefuseUncapturable("--rect", rect)) return;
     if (args.set != TEMPLATE_SET_BUZZ && args.set != TEMPLATE_SET_TILES) return Fail("--set must be 2004 or 2005");
-    Imaging().windowSnapshot = std::move(image);
+    ImagingState state{0, std::move(image)};
     TextRecog recog;
     recog.SetContext(IMAGE_WINDOW, args.set);
-    const std::string text = recog.ReadText(rect, TEXT_COLOUR, PAPER_COLOUR, TEXT_TOLERANCE, 1, true);
+    const std::string text = recog.ReadText({nullptr, state}, rect, TEXT_COLOUR, PAPER_COLOUR, TEXT_TOLERANCE, 1, true);
     std::printf("%s\n", text.c_str());
 }
 

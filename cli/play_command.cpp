@@ -90,7 +90,7 @@ public:
 // As the program's monitor does before the user starts auto-play: find the game, bring it
 // to the front, let the browser preparation (zoom reset, page sizing) happen, which it never
 // does during auto-play; without the sizing the interstitial pages cannot be recognised.
-void WarmUp(GameSession& game, Desktop& desktop) {
+void WarmUp(Session& game, Desktop& desktop) {
     for (int reading = 0; reading < WARM_UP_READINGS && !StopRequested() && !desktop.ConnectionLost(); ++reading) {
         game.screen.ReadGameState();
         if (game.screen.HasGameWindow() && !game.screen.IsGameInForeground()) game.screen.BringGameToFront();
@@ -104,12 +104,12 @@ void RunPlay(const PlayOptions& o) {
     if (!desktop) return;
     AppSettings settings = LoadSettings(CConfig());
     if (o.speed > 0) settings.PlaySpeed = o.speed;
-    GameSession game(*desktop, settings);
+    Session game(*desktop, settings);
     Desktop& d = *desktop;
     WarmUp(game, d);
     LoopTimers timers(d);
     PlayView view;
-    Automation automation(d, game.settings, game.shared, game.screen, game.engine, timers, view);
+    Automation automation(game, timers, view);
     automation.Start();
     const uint32_t start = d.TickCount();
     bool started = false;

@@ -37,7 +37,7 @@ void RunWindows() {
     for (WindowHandle w : (*desktop).TopLevelWindows()) {
         Rect r;
         (*desktop).WindowRect(w, r);
-        std::string why = CandidateExclusion(w);
+        std::string why = CandidateExclusion(*desktop, w);
         std::printf("0x%llx\t%s\t%s\t%d,%d,%d,%d\t%s\n", static_cast<unsigned long long>(w),
                     OneLine((*desktop).ClassName(w)).c_str(), OneLine((*desktop).Title(w)).c_str(), r.left,
                     r.top, r.right, r.bottom, why.empty() ? "candidate" : ("excluded: " + why).c_str());
@@ -65,17 +65,18 @@ bool Grab(Desktop& desktop, const CaptureArgs& args, Bitmap& out) {
                                     std::to_string(MAX_CAPTURE_PIXELS) + " pixels)";
             return Fail(why.c_str()), false;
         }
-        if (!TakeWindowSnapshot(w)) {
+        ImagingState imaging;
+        if (!TakeWindowSnapshot(desktop, imaging, w)) {
             std::fprintf(stderr, "plinket-cli: no window %s\n", args.window.c_str());
             SetExitCode(EXIT_NOT_FOUND);
             return false;
         }
-        out = Imaging().windowSnapshot;
+        out = std::move(imaging.windowSnapshot);
         return true;
     }
     Rect rect;
     if (!ParseRect(args.rect, rect)) return Fail("--rect must be L,T,R,B with R >= L and B >= T"), false;
-    if (!CaptureScreenArea(rect, out))
+    if (!CaptureScreenArea(&desktop, rect, out))
         return Fail("nothing of the rectangle can be captured: it lies off the screen or is absurdly large"), false;
     return true;
 }

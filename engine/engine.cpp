@@ -95,7 +95,7 @@ void Engine::WorkerMain() {
             LoadDictionary(state_, pz::DictionaryFilePath(state_.search.settings.Dictionary));
     } else {
         ListContext list{shared_, state_.search.settings, random_};
-        state_.searchResult = SearchBoard(state_, state_.search, list);
+        state_.searchResult = SearchBoard(state_, scratch_, state_.search, list);
         state_.letterCount = state_.search.letterCount;
     }
     // Last: once the UI thread reads this clear, the list of the search is visible to it.

@@ -46,6 +46,8 @@ private:
     const AppSettings& settings_;
     SharedValues& shared_;
     std::minstd_rand random_;
+    // The worker's: what its searches write, kept between them to spare the allocations.
+    WordIndex::Scratch scratch_;
     std::thread worker_;
 };
 

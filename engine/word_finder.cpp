@@ -31,11 +31,11 @@ WordIndex::Filter IndexFilter(const EngineState& state, const WordFilters& filte
 
 // Positions of the first playable words in file order that the filters want, at most
 // MAX_LISTED of them.
-std::vector<std::uint32_t> PlayableWords(const EngineState& state, std::string_view board,
-                                         const WordFilters& filters) {
+std::vector<std::uint32_t> PlayableWords(const EngineState& state, WordIndex::Scratch& scratch,
+                                         std::string_view board, const WordFilters& filters) {
     std::vector<std::uint32_t> positions;
     WordIndex::Filter indexFilter = IndexFilter(state, filters);
-    state.wordIndex.Search(board, indexFilter, positions);
+    state.wordIndex.Search(board, indexFilter, scratch, positions);
     // With wilds saved, a wild tile still serves the buzz word spelled as a dictionary word.
     std::string_view buzz = filters.wild.buzz;
     if (!indexFilter.wildAllowed && !filters.DroppedForBuzz(buzz)) {
@@ -109,25 +109,26 @@ bool FinishWordList(ListContext& list, const SearchInput& input, std::string_vie
     return list.shared.wordList.Count() > 0;
 }
 
-bool BuildWordList(const EngineState& state, const SearchInput& input, ListContext& list) {
+bool BuildWordList(const EngineState& state, WordIndex::Scratch& scratch, const SearchInput& input,
+                   ListContext& list) {
     list.shared.tracedPath.clear();
     list.shared.wordList.Clear();
     std::string board = FitBoard(input.boardSnapshot);
     WordFilters filters = MakeFilters(input);
-    for (std::uint32_t pos : PlayableWords(state, board, filters)) {
+    for (std::uint32_t pos : PlayableWords(state, scratch, board, filters)) {
         std::string_view word(state.wordBuffer.data() + pos);
         EnterWord(list, word, MakeCandidate(word));
     }
     return FinishWordList(list, input, board, filters);
 }
 
-SearchResult SearchBoard(const EngineState& state, SearchInput& input, ListContext& list,
-                         WordListBuilder build) {
+SearchResult SearchBoard(const EngineState& state, WordIndex::Scratch& scratch, SearchInput& input,
+                         ListContext& list, WordListBuilder build) {
     input.letterCount = static_cast<int>(
         std::count_if(input.boardSnapshot.begin(), input.boardSnapshot.end(),
                       [](char c) { return c != EMPTY_CELL; }));
     SearchResult result = NO_WORDS;
-    if (build(state, input, list)) {
+    if (build(state, scratch, input, list)) {
         list.shared.tracedPath.clear();
         result = FOUND_WORDS;
     }

@@ -41,14 +41,16 @@ void EnterWord(ListContext& list, std::string_view stored, std::string_view cand
 bool FinishWordList(ListContext& list, const SearchInput& input, std::string_view board,
                     const WordFilters& filters);
 
-// Fills the word list from the index; true when it is not empty.
-bool BuildWordList(const EngineState& state, const SearchInput& input, ListContext& list);
+// Fills the word list from the index, searching with the caller's scratch; true when it is
+// not empty.
+bool BuildWordList(const EngineState& state, WordIndex::Scratch& scratch, const SearchInput& input,
+                   ListContext& list);
 
-using WordListBuilder = bool (*)(const EngineState&, const SearchInput&, ListContext&);
+using WordListBuilder = bool (*)(const EngineState&, WordIndex::Scratch&, const SearchInput&, ListContext&);
 
 // Counts the letters, builds the list, selects the word to play; FOUND_WORDS when the
 // list holds words.
-SearchResult SearchBoard(const EngineState& state, SearchInput& input, ListContext& list,
-                         WordListBuilder build = BuildWordList);
+SearchResult SearchBoard(const EngineState& state, WordIndex::Scratch& scratch, SearchInput& input,
+                         ListContext& list, WordListBuilder build = BuildWordList);
 
 }  // namespace pz

@@ -57,9 +57,8 @@ size_t CountNodes(const std::vector<Key>& keys) {
 void WordIndex::Clear() {
     nodes_ = {};
     positions_ = {};
-    found_ = {};
-    foundNodes_ = {};
-    unfound_ = {};
+    defaultUnfound_ = {};
+    ++build_;
 }
 
 void WordIndex::Build(const std::vector<char>& buffer, std::uint32_t bufferSize) {
@@ -80,9 +79,8 @@ void WordIndex::Build(const std::vector<char>& buffer, std::uint32_t bufferSize)
         if (n.posCount) n.minPos = std::min(n.minPos, positions_[n.firstPos]);  // ascending
         nodes_[n.parent].minPos = std::min(nodes_[n.parent].minPos, n.minPos);
     }
-    found_.assign(nodes_.size(), 0);
-    unfound_.assign(nodes_.size(), 0);
-    CountTargets(Filter{});
+    defaultUnfound_.assign(nodes_.size(), 0);
+    CountTargets(Filter{}, defaultUnfound_);
 }
 
 // Breadth first, so that the children of every node are contiguous.
@@ -139,57 +137,69 @@ bool WordIndex::IsTarget(const Node& node, const Filter& filter) const {
 }
 
 // Children follow their parent in the node array, so one backward pass sums every branch.
-void WordIndex::CountTargets(const Filter& filter) const {
-    for (size_t i = 0; i < nodes_.size(); ++i) unfound_[i] = IsTarget(nodes_[i], filter);
+void WordIndex::CountTargets(const Filter& filter, std::vector<std::uint32_t>& unfound) const {
+    for (size_t i = 0; i < nodes_.size(); ++i) unfound[i] = IsTarget(nodes_[i], filter);
     for (size_t i = nodes_.size(); i-- > 1;) {
         const Node& n = nodes_[i];
-        if (filter.banned[n.letter]) unfound_[i] = 0;  // never entered
-        unfound_[n.parent] += unfound_[i];
+        if (filter.banned[n.letter]) unfound[i] = 0;  // never entered
+        unfound[n.parent] += unfound[i];
     }
+}
+
+void WordIndex::Prepare(Scratch& s) const {
+    if (s.index_ == this && s.build_ == build_) return;
+    s.index_ = this;
+    s.build_ = build_;
+    s.found_.assign(nodes_.size(), 0);
+    s.unfound_ = defaultUnfound_;
+    s.foundNodes_.clear();
+    s.settled_.clear();
+    s.best_.clear();
 }
 
 // A branch is worth entering while it holds unfound words that could still be among the
 // earliest `limit`. One whose words all come too late is settled for the rest of the
 // search, so its ancestors can close as well.
-bool WordIndex::Open(std::uint32_t node) const {
-    if (unfound_[node] == 0) return false;
-    if (best_.size() < limit_ || nodes_[node].minPos < best_.front()) return true;
-    Settle(node, unfound_[node]);
+bool WordIndex::Open(Scratch& s, std::uint32_t node) const {
+    if (s.unfound_[node] == 0) return false;
+    if (s.best_.size() < s.limit_ || nodes_[node].minPos < s.best_.front()) return true;
+    Settle(s, node, s.unfound_[node]);
     return false;
 }
 
-void WordIndex::Keep(const Node& node, const Filter& filter) const {
+void WordIndex::Keep(Scratch& s, const Node& node, const Filter& filter) const {
+    std::vector<std::uint32_t>& best = s.best_;
     for (std::uint32_t i = node.firstPos; i < node.firstPos + node.posCount; ++i) {
         const std::uint32_t pos = positions_[i];
         if (filter.words) {
             const size_t length = std::string_view(filter.words + pos).size();
             if (length < filter.minWord || length > filter.maxWord) continue;
         }
-        if (best_.size() < limit_) {
-            best_.push_back(pos);
-            std::push_heap(best_.begin(), best_.end());
-        } else if (pos < best_.front()) {
-            std::pop_heap(best_.begin(), best_.end());
-            best_.back() = pos;
-            std::push_heap(best_.begin(), best_.end());
+        if (best.size() < s.limit_) {
+            best.push_back(pos);
+            std::push_heap(best.begin(), best.end());
+        } else if (pos < best.front()) {
+            std::pop_heap(best.begin(), best.end());
+            best.back() = pos;
+            std::push_heap(best.begin(), best.end());
         } else {
             return;  // the node's later words come later still
         }
     }
 }
 
-void WordIndex::Settle(std::uint32_t node, std::uint32_t count) const {
-    settled_.emplace_back(node, count);
+void WordIndex::Settle(Scratch& s, std::uint32_t node, std::uint32_t count) const {
+    s.settled_.emplace_back(node, count);
     for (;;) {
-        unfound_[node] -= count;
+        s.unfound_[node] -= count;
         if (node == 0) return;
         node = nodes_[node].parent;
     }
 }
 
-void WordIndex::Unsettle(std::uint32_t node, std::uint32_t count) const {
+void WordIndex::Unsettle(Scratch& s, std::uint32_t node, std::uint32_t count) const {
     for (;;) {
-        unfound_[node] += count;
+        s.unfound_[node] += count;
         if (node == 0) return;
         node = nodes_[node].parent;
     }
@@ -239,24 +249,25 @@ struct PathReach {
 // branch without unfound words is never entered.
 struct WordIndex::Walk {
     const WordIndex& index;
+    Scratch& s;
     std::string_view board;
     const Filter& filter;
 
     void Enter(std::uint32_t node, int cell, std::uint64_t used, int length) const {
         const Node& n = index.nodes_[node];
-        ++index.steps_;
-        if (!index.found_[node] && index.IsTarget(n, filter)) {
-            index.found_[node] = 1;
-            index.foundNodes_.push_back(node);
-            index.Settle(node, 1);
-            index.Keep(n, filter);
+        ++s.steps_;
+        if (!s.found_[node] && index.IsTarget(n, filter)) {
+            s.found_[node] = 1;
+            s.foundNodes_.push_back(node);
+            index.Settle(s, node, 1);
+            index.Keep(s, n, filter);
         }
-        if (length >= filter.maxLength || !index.Open(node)) return;
+        if (length >= filter.maxLength || !index.Open(s, node)) return;
         const CellNeighbours& next = Neighbours(cell);
         for (int i = 0; i < next.count; ++i) {
             int to = next.cells[static_cast<size_t>(i)];
             if (!(used & (std::uint64_t{1} << to))) Step(n, to, used, length);
-            if (!index.Open(node)) return;
+            if (!index.Open(s, node)) return;
         }
     }
 
@@ -266,34 +277,35 @@ struct WordIndex::Walk {
         used |= std::uint64_t{1} << cell;
         if (b == WILD_TILE && filter.wildAllowed) {
             for (std::uint32_t c = from.firstChild; c < from.firstChild + from.childCount; ++c)
-                if (index.Open(c)) Enter(c, cell, used, length + 1);
+                if (index.Open(s, c)) Enter(c, cell, used, length + 1);
             return;
         }
         int child = index.Child(from, b);
-        if (child >= 0 && index.Open(static_cast<std::uint32_t>(child)))
+        if (child >= 0 && index.Open(s, static_cast<std::uint32_t>(child)))
             Enter(static_cast<std::uint32_t>(child), cell, used, length + 1);
     }
 };
 
-void WordIndex::Search(std::string_view board, const Filter& filter,
+void WordIndex::Search(std::string_view board, const Filter& filter, Scratch& s,
                        std::vector<std::uint32_t>& positions) const {
-    steps_ = 0;
+    s.steps_ = 0;
     if (nodes_.empty() || board.size() < static_cast<size_t>(BOARD_CELLS) || filter.limit == 0) return;
+    Prepare(s);
     Filter bounded = filter;
     bounded.maxLength = PathReach{board, filter, std::min(filter.maxLength, static_cast<int>(MAX_INDEXED))}.Longest();
     const bool plain = IsDefaultFilter(bounded);
-    if (!plain) CountTargets(bounded);
-    limit_ = filter.limit;
-    Walk walk{*this, board, bounded};
-    for (int cell = 0; cell < BOARD_CELLS && Open(0); ++cell) walk.Step(nodes_[0], cell, 0, 0);
-    positions.insert(positions.end(), best_.begin(), best_.end());
-    best_.clear();
-    for (std::uint32_t node : foundNodes_) found_[node] = 0;
-    foundNodes_.clear();
+    if (!plain) CountTargets(bounded, s.unfound_);
+    s.limit_ = filter.limit;
+    Walk walk{*this, s, board, bounded};
+    for (int cell = 0; cell < BOARD_CELLS && Open(s, 0); ++cell) walk.Step(nodes_[0], cell, 0, 0);
+    positions.insert(positions.end(), s.best_.begin(), s.best_.end());
+    s.best_.clear();
+    for (std::uint32_t node : s.foundNodes_) s.found_[node] = 0;
+    s.foundNodes_.clear();
     if (plain)
-        for (auto [node, count] : settled_) Unsettle(node, count);
-    settled_.clear();
-    if (!plain) CountTargets(Filter{});
+        for (auto [node, count] : s.settled_) Unsettle(s, node, count);
+    s.settled_.clear();
+    if (!plain) s.unfound_ = defaultUnfound_;  // a copy, without reallocating
 }
 
 void WordIndex::Lookup(std::string_view candidate, std::vector<std::uint32_t>& positions) const {
@@ -309,8 +321,13 @@ void WordIndex::Lookup(std::string_view candidate, std::vector<std::uint32_t>& p
 }
 
 size_t WordIndex::MemoryBytes() const {
-    return nodes_.capacity() * sizeof(Node) + positions_.capacity() * sizeof(std::uint32_t) +
-           found_.capacity() + (foundNodes_.capacity() + unfound_.capacity()) * sizeof(std::uint32_t);
+    return nodes_.capacity() * sizeof(Node) +
+           (positions_.capacity() + defaultUnfound_.capacity()) * sizeof(std::uint32_t);
+}
+
+size_t WordIndex::Scratch::MemoryBytes() const {
+    return found_.capacity() + (foundNodes_.capacity() + unfound_.capacity() + best_.capacity()) * sizeof(std::uint32_t) +
+           settled_.capacity() * sizeof(settled_.front());
 }
 
 }  // namespace pz

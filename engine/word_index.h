@@ -30,13 +30,41 @@ public:
         size_t limit = SIZE_MAX;
     };
 
+    // What one search writes: per-node marks and counts, the best positions so far. The
+    // caller keeps one per thread and hands it to each search, so a search never writes the
+    // index and several threads may search one index at once. A scratch sized for the index
+    // once is reused without allocating.
+    class Scratch {
+    public:
+        // Trie nodes the last search entered: its work, whatever the machine's speed.
+        size_t Steps() const { return steps_; }
+        size_t MemoryBytes() const;
+
+    private:
+        friend class WordIndex;
+        const WordIndex* index_ = nullptr;  // the index and build the arrays are sized for
+        std::uint64_t build_ = 0;
+        std::vector<std::uint8_t> found_;
+        std::vector<std::uint32_t> foundNodes_;
+        // Wanted words not yet found in each node's branch, the node itself included.
+        // Between searches it holds the counts of the default filter.
+        std::vector<std::uint32_t> unfound_;
+        // (node, count) of every branch settled by the running search, to undo afterwards.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> settled_;
+        // The earliest wanted words found so far, a max-heap of at most `limit` positions.
+        std::vector<std::uint32_t> best_;
+        size_t limit_ = SIZE_MAX;
+        size_t steps_ = 0;
+    };
+
     void Build(const std::vector<char>& buffer, std::uint32_t bufferSize);
     void Clear();
     bool Empty() const { return nodes_.empty(); }
 
     // Appends to positions the buffer positions of the first `limit` wanted words whose
     // candidate can be traced on the 56-cell board, unsorted.
-    void Search(std::string_view board, const Filter& filter, std::vector<std::uint32_t>& positions) const;
+    void Search(std::string_view board, const Filter& filter, Scratch& scratch,
+                std::vector<std::uint32_t>& positions) const;
 
     // The positions of the words whose candidate is exactly candidate.
     void Lookup(std::string_view candidate, std::vector<std::uint32_t>& positions) const;
@@ -44,8 +72,6 @@ public:
     // Heap bytes held by the index.
     size_t MemoryBytes() const;
     size_t NodeCount() const { return nodes_.size(); }
-    // Trie nodes the last search entered: its work, whatever the machine's speed.
-    size_t LastSearchSteps() const { return steps_; }
 
 private:
     struct Node {
@@ -64,26 +90,20 @@ private:
     int Child(const Node& node, unsigned char letter) const;
     void BuildNodes(const std::vector<unsigned __int128>& keys);
     bool IsTarget(const Node& node, const Filter& filter) const;
-    bool Open(std::uint32_t node) const;
-    void Keep(const Node& node, const Filter& filter) const;
-    void CountTargets(const Filter& filter) const;
-    void Settle(std::uint32_t node, std::uint32_t count) const;
-    void Unsettle(std::uint32_t node, std::uint32_t count) const;
+    bool Open(Scratch& s, std::uint32_t node) const;
+    void Keep(Scratch& s, const Node& node, const Filter& filter) const;
+    void CountTargets(const Filter& filter, std::vector<std::uint32_t>& unfound) const;
+    void Settle(Scratch& s, std::uint32_t node, std::uint32_t count) const;
+    void Unsettle(Scratch& s, std::uint32_t node, std::uint32_t count) const;
+    // Sizes the scratch for this index and fills in the default counts, once per build.
+    void Prepare(Scratch& s) const;
 
     std::vector<Node> nodes_;
     std::vector<std::uint32_t> positions_;
-    // Per-node marks of one search; one search runs at a time.
-    mutable std::vector<std::uint8_t> found_;
-    mutable std::vector<std::uint32_t> foundNodes_;
-    // Wanted words not yet found in each node's branch, the node itself included. Between
-    // searches it holds the counts of the default filter.
-    mutable std::vector<std::uint32_t> unfound_;
-    // (node, count) of every branch settled by the running search, to undo afterwards.
-    mutable std::vector<std::pair<std::uint32_t, std::uint32_t>> settled_;
-    mutable size_t steps_ = 0;
-    // The earliest wanted words found so far, a max-heap of at most `limit` positions.
-    mutable std::vector<std::uint32_t> best_;
-    mutable size_t limit_ = SIZE_MAX;
+    // The unfound counts of the default filter, where every search's counts start.
+    std::vector<std::uint32_t> defaultUnfound_;
+    // Told apart by a scratch prepared for an earlier build of this index.
+    std::uint64_t build_ = 0;
 };
 
 }  // namespace pz

@@ -36,18 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A template cut from the picture itself, found again in the whole of it.
     pz::Bitmap tmpl;
     pz::CropBitmap(picture, pz::Rect{w / 3, h / 3, w / 3 + 1 + knob % 4, h / 3 + 1 + knob % 3}, tmpl);
-    pz::ImagingState& state = pz::Imaging();
-    state.windowSnapshot = picture;
-    state.matchTolerance = knob % 16;
+    pz::ImagingState state{knob % 16, picture};
+    const pz::ImagingContext imaging{nullptr, state};
     pz::Point found;
     const pz::Rect whole{-1, -1, w, h};
-    pz::FindTemplateBitmap(IMAGE_WINDOW, tmpl, found, whole);
-    pz::FindTemplateBitmapApprox(IMAGE_WINDOW, tmpl, found, whole, knob % 101);
+    pz::FindTemplateBitmap(imaging, IMAGE_WINDOW, tmpl, found, whole);
+    pz::FindTemplateBitmapApprox(imaging, IMAGE_WINDOW, tmpl, found, whole, knob % 101);
     state.matchTolerance = 0;
 
     pz::TextRecog recog;
     recog.SetContext(IMAGE_WINDOW, knob & 1 ? 2005 : 2004);
-    recog.ReadText(pz::Rect{0, 0, w - 1, h - 1}, 0x033C5F, 0x000000, 15, 1 + knob % 3, knob & 2);
-    state.windowSnapshot = pz::Bitmap();
+    recog.ReadText(imaging, pz::Rect{0, 0, w - 1, h - 1}, 0x033C5F, 0x000000, 15, 1 + knob % 3, knob & 2);
     return 0;
 }

@@ -11,7 +11,7 @@
 
 #include "engine/dictionary.h"
 #include "engine/word_finder.h"
-#include "tests/engine/literal_finder.h"
+#include "tests/reference/literal_finder.h"
 
 namespace {
 
@@ -34,8 +34,9 @@ Outcome Search(const pz::EngineState& state, pz::SearchInput input, pz::WordList
     pz::SharedValues shared;
     std::minstd_rand random(1);
     pz::ListContext list{shared, input.settings, random};
+    pz::WordIndex::Scratch scratch;
     Outcome o;
-    o.result = pz::SearchBoard(state, input, list, build);
+    o.result = pz::SearchBoard(state, scratch, input, list, build);
     o.entries = shared.wordList.Entries();
     return o;
 }

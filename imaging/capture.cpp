@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "imaging/imaging_state.h"
-
 namespace pz {
 
-bool CaptureArea(WindowHandle window, const Rect& rect, Bitmap& out) {
-    Desktop* desktop = ActiveDesktop();
-    if (desktop && window == desktop->DesktopWindow()) return CaptureScreenArea(rect, out);
-    return CropBitmap(Imaging().windowSnapshot, rect, out);
+bool CaptureArea(ImagingContext imaging, WindowHandle window, const Rect& rect, Bitmap& out) {
+    Desktop* desktop = imaging.desktop;
+    if (desktop && window == desktop->DesktopWindow()) return CaptureScreenArea(desktop, rect, out);
+    return CropBitmap(imaging.state.windowSnapshot, rect, out);
 }
 
-bool CaptureScreenArea(const Rect& rect, Bitmap& out) {
-    Desktop* desktop = ActiveDesktop();
+bool CaptureScreenArea(Desktop* desktop, const Rect& rect, Bitmap& out) {
     if (!desktop) {
         out = CaptureCanvas(rect);
         return false;

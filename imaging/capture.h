@@ -3,6 +3,7 @@
 // bottom row, so (10, 20, 10, 20) is one pixel.
 #include <cstdint>
 
+#include "imaging/imaging_state.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
 #include "platform/geometry.h"
@@ -17,9 +18,10 @@ struct BitmapExtent {
 
 // The desktop window's rectangle is in screen coordinates and read from the screen; any other
 // window's is in window coordinates and read from the window snapshot.
-bool CaptureArea(WindowHandle window, const Rect& rect, Bitmap& out);
-// False when the copy failed; out holds a bitmap of the rectangle's size all the same.
-bool CaptureScreenArea(const Rect& rect, Bitmap& out);
+bool CaptureArea(ImagingContext imaging, WindowHandle window, const Rect& rect, Bitmap& out);
+// False when the copy failed (or there is no desktop); out holds a bitmap of the rectangle's
+// size all the same.
+bool CaptureScreenArea(Desktop* desktop, const Rect& rect, Bitmap& out);
 // Always true. Pixels of the rectangle outside the source stay black.
 bool CropBitmap(const Bitmap& source, const Rect& rect, Bitmap& out);
 BitmapExtent BitmapSize(const Bitmap& bitmap);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "imaging/capture.h"
-#include "imaging/imaging_state.h"
 #include "imaging/pixel_view.h"
 
 namespace pz {
@@ -19,7 +18,7 @@ int32_t CountMatches(const View& view, uint32_t colour, int32_t t) {
 }
 
 template <class View>
-bool FindPixel(const View& view, uint32_t colour, Point& out, Rect area, int32_t axis,
+bool FindPixel(int32_t tolerance, const View& view, uint32_t colour, Point& out, Rect area, int32_t axis,
                int32_t fromEnd, bool inclusive) {
     const int32_t w = view.width, h = view.height;
     if (inclusive) {
@@ -31,7 +30,7 @@ bool FindPixel(const View& view, uint32_t colour, Point& out, Rect area, int32_t
     const int32_t y0 = std::clamp(area.top, 0, h), y1 = std::min(area.bottom, h);
     if (x0 == w || y0 == h) return false;
     out = Point{-1, -1};
-    const int32_t t = View::EXACT ? 0 : Imaging().matchTolerance;
+    const int32_t t = View::EXACT ? 0 : tolerance;
     auto qualifies = [&](int32_t x, int32_t y) { return WithinTolerance(view.At(x, y), colour, t); };
 
     if (axis == AXIS_COLUMNS && (fromEnd == 0 || fromEnd == 1)) {
@@ -86,15 +85,17 @@ int32_t CountColourMatches(const CxImage& image, ColorRef colour, int32_t tolera
     return CountColourMatches(image.ToBitmap(), colour, tolerance);
 }
 
-int32_t CountColourPixels(WindowHandle window, ColorRef colour, const Rect& rect, int32_t tolerance) {
+int32_t CountColourPixels(ImagingContext imaging, WindowHandle window, ColorRef colour, const Rect& rect,
+                          int32_t tolerance) {
     Bitmap capture;
-    CaptureArea(window, rect, capture);
+    CaptureArea(imaging, window, rect, capture);
     return CountColourMatches(capture, colour, tolerance);
 }
 
-bool FindColourPixel(const Bitmap& bitmap, ColorRef colour, Point& out, int32_t left, int32_t top,
-                     int32_t right, int32_t bottom, int32_t axis, int32_t fromEnd, bool inclusive) {
-    return FindPixel(XrgbView::Of(bitmap), XrgbOf(colour), out, Rect{left, top, right, bottom}, axis,
+bool FindColourPixel(const ImagingState& imaging, const Bitmap& bitmap, ColorRef colour, Point& out,
+                     int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t axis, int32_t fromEnd,
+                     bool inclusive) {
+    return FindPixel(imaging.matchTolerance, XrgbView::Of(bitmap), XrgbOf(colour), out, Rect{left, top, right, bottom}, axis,
                      fromEnd, inclusive);
 }
 

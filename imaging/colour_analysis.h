@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "imaging/cx_image.h"
+#include "imaging/imaging_state.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
 #include "platform/geometry.h"
@@ -14,7 +15,7 @@ namespace pz {
 // Palette images take the same tolerance as 24-bit ones; an empty image counts 0.
 int32_t CountColourMatches(const Bitmap& bitmap, ColorRef colour, int32_t tolerance);
 int32_t CountColourMatches(const CxImage& image, ColorRef colour, int32_t tolerance);
-int32_t CountColourPixels(WindowHandle window, ColorRef colour, const Rect& rect, int32_t tolerance);
+int32_t CountColourPixels(ImagingContext imaging, WindowHandle window, ColorRef colour, const Rect& rect, int32_t tolerance);
 
 constexpr int32_t AXIS_COLUMNS = 0;
 constexpr int32_t AXIS_ROWS = 1;
@@ -24,8 +25,9 @@ constexpr int32_t AXIS_ROWS = 1;
 // [left, right) x [top, bottom), or with right and bottom included when `inclusive`.
 // Returns false and leaves out alone when left or top lies at or past the picture's edge;
 // otherwise out is the point found or (-1, -1).
-bool FindColourPixel(const Bitmap& bitmap, ColorRef colour, Point& out, int32_t left, int32_t top,
-                     int32_t right, int32_t bottom, int32_t axis, int32_t fromEnd, bool inclusive);
+bool FindColourPixel(const ImagingState& imaging, const Bitmap& bitmap, ColorRef colour, Point& out,
+                     int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t axis, int32_t fromEnd,
+                     bool inclusive);
 
 // Pixels within tolerance of keep become exactly keep, all others exactly other. result
 // receives the new two-colour bitmap (result may be the source itself). True when at least

@@ -1,8 +1,10 @@
 #pragma once
-// The two process-wide values of the analysis. Only the UI thread touches them.
+// The analysis's state record and the context every capture and search takes. The session
+// owns both the record and the desktop; only the UI thread touches them.
 #include <cstdint>
 
 #include "platform/bitmap.h"
+#include "platform/desktop.h"
 
 namespace pz {
 
@@ -14,6 +16,12 @@ struct ImagingState {
     Bitmap windowSnapshot;
 };
 
-ImagingState& Imaging();
+// What a capture or search works on, handed down by value (two references' worth).
+// desktop is null for the analysis of a picture without a screen (a PNG file, a fuzz input):
+// then every window's area comes from the snapshot and screen captures come back black.
+struct ImagingContext {
+    Desktop* desktop;
+    ImagingState& state;
+};
 
 }  // namespace pz

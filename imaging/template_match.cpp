@@ -1,7 +1,6 @@
 #include "imaging/template_match.h"
 
 #include "imaging/capture.h"
-#include "imaging/imaging_state.h"
 #include "imaging/pixel_view.h"
 #include "imaging/resources.h"
 #include "imaging/template_search.h"
@@ -14,9 +13,9 @@ Point Centre(Point topLeft, int32_t width, int32_t height) {
     return {topLeft.x + width / 2, topLeft.y + height / 2};
 }
 
-bool MatchViews(const XrgbView& area, const XrgbView& tmpl, int32_t budget, Point& out) {
+bool MatchViews(int32_t tolerance, const XrgbView& area, const XrgbView& tmpl, int32_t budget, Point& out) {
     Point topLeft;
-    if (!SearchTemplate(area, tmpl, Imaging().matchTolerance, budget, topLeft)) return false;
+    if (!SearchTemplate(area, tmpl, tolerance, budget, topLeft)) return false;
     out = Centre(topLeft, tmpl.width, tmpl.height);
     return true;
 }
@@ -34,7 +33,7 @@ bool MatchExactly(const AreaView& area, const TemplateView& tmpl, Point& out) {
     return false;
 }
 
-bool MatchImages(const CxImage& area, const CxImage& tmpl, Point& out, int32_t percent, bool approx) {
+bool MatchImages(const ImagingState& imaging, const CxImage& area, const CxImage& tmpl, Point& out, int32_t percent, bool approx) {
     if (!area.Block() || !tmpl.Block()) return false;
     if (area.HasPalette() && tmpl.HasPalette())
         return MatchExactly(PaletteView::Of(area), PaletteView::Of(tmpl), out);
@@ -42,30 +41,31 @@ bool MatchImages(const CxImage& area, const CxImage& tmpl, Point& out, int32_t p
     const Bitmap tmplBitmap = tmpl.ToBitmap();
     if (area.HasPalette()) return MatchExactly(PaletteView::Of(area), XrgbView::Of(tmplBitmap), out);
     if (tmpl.HasPalette()) return MatchExactly(XrgbView::Of(areaBitmap), PaletteView::Of(tmpl), out);
-    return approx ? MatchTemplateApprox(areaBitmap, tmplBitmap, out, percent)
-                  : MatchTemplate(areaBitmap, tmplBitmap, out);
+    return approx ? MatchTemplateApprox(imaging, areaBitmap, tmplBitmap, out, percent)
+                  : MatchTemplate(imaging, areaBitmap, tmplBitmap, out);
 }
 
 // The area of (window, rect) without copying when it lies inside the snapshot; otherwise
 // a capture, kept alive in `capture`.
-XrgbView AreaOf(WindowHandle window, const Rect& rect, Bitmap& capture) {
-    Desktop* desktop = ActiveDesktop();
-    const Bitmap& snapshot = Imaging().windowSnapshot;
+XrgbView AreaOf(ImagingContext imaging, WindowHandle window, const Rect& rect, Bitmap& capture) {
+    Desktop* desktop = imaging.desktop;
+    const Bitmap& snapshot = imaging.state.windowSnapshot;
     const bool onScreen = desktop && window == desktop->DesktopWindow();
     if (!onScreen && rect.left >= 0 && rect.top >= 0 && rect.left <= rect.right &&
         rect.top <= rect.bottom && rect.right < snapshot.Width() && rect.bottom < snapshot.Height()) {
         return {snapshot.Row(rect.top) + rect.left, snapshot.Width(), rect.right - rect.left + 1,
                 rect.bottom - rect.top + 1};
     }
-    CaptureArea(window, rect, capture);
+    CaptureArea(imaging, window, rect, capture);
     return XrgbView::Of(capture);
 }
 
-bool FindInArea(WindowHandle window, const Bitmap& tmpl, Point& out, const Rect& rect, int32_t budget) {
+bool FindInArea(ImagingContext imaging, WindowHandle window, const Bitmap& tmpl, Point& out, const Rect& rect,
+                int32_t budget) {
     Bitmap capture;
-    const XrgbView area = AreaOf(window, rect, capture);
+    const XrgbView area = AreaOf(imaging, window, rect, capture);
     if (!area.pixels || tmpl.IsNull()) return false;
-    if (!MatchViews(area, XrgbView::Of(tmpl), budget, out)) return false;
+    if (!MatchViews(imaging.state.matchTolerance, area, XrgbView::Of(tmpl), budget, out)) return false;
     out.x += rect.left;
     out.y += rect.top;
     return true;
@@ -81,39 +81,44 @@ int32_t MismatchBudget(int32_t percent, int32_t templatePixels) {
     return int32_t(float(percent) / 100.0f * float(templatePixels));
 }
 
-bool MatchTemplate(const Bitmap& area, const Bitmap& tmpl, Point& out) {
+bool MatchTemplate(const ImagingState& imaging, const Bitmap& area, const Bitmap& tmpl, Point& out) {
     if (area.IsNull() || tmpl.IsNull()) return false;
-    return MatchViews(XrgbView::Of(area), XrgbView::Of(tmpl), 0, out);
+    return MatchViews(imaging.matchTolerance, XrgbView::Of(area), XrgbView::Of(tmpl), 0, out);
 }
 
-bool MatchTemplateApprox(const Bitmap& area, const Bitmap& tmpl, Point& out, int32_t percent) {
+bool MatchTemplateApprox(const ImagingState& imaging, const Bitmap& area, const Bitmap& tmpl, Point& out,
+                         int32_t percent) {
     if (area.IsNull() || tmpl.IsNull()) return false;
-    return MatchViews(XrgbView::Of(area), XrgbView::Of(tmpl), BudgetFor(tmpl, percent), out);
+    return MatchViews(imaging.matchTolerance, XrgbView::Of(area), XrgbView::Of(tmpl), BudgetFor(tmpl, percent),
+                      out);
 }
 
-bool MatchTemplate(const CxImage& area, const CxImage& tmpl, Point& out) {
-    return MatchImages(area, tmpl, out, 0, false);
+bool MatchTemplate(const ImagingState& imaging, const CxImage& area, const CxImage& tmpl, Point& out) {
+    return MatchImages(imaging, area, tmpl, out, 0, false);
 }
 
-bool MatchTemplateApprox(const CxImage& area, const CxImage& tmpl, Point& out, int32_t percent) {
-    return MatchImages(area, tmpl, out, percent, true);
+bool MatchTemplateApprox(const ImagingState& imaging, const CxImage& area, const CxImage& tmpl, Point& out,
+                         int32_t percent) {
+    return MatchImages(imaging, area, tmpl, out, percent, true);
 }
 
-bool FindTemplateBitmap(WindowHandle window, const Bitmap& tmpl, Point& out, const Rect& rect) {
-    return FindInArea(window, tmpl, out, rect, 0);
+bool FindTemplateBitmap(ImagingContext imaging, WindowHandle window, const Bitmap& tmpl, Point& out,
+                        const Rect& rect) {
+    return FindInArea(imaging, window, tmpl, out, rect, 0);
 }
 
-bool FindTemplateBitmapApprox(WindowHandle window, const Bitmap& tmpl, Point& out, const Rect& rect,
-                              int32_t percent) {
-    return FindInArea(window, tmpl, out, rect, BudgetFor(tmpl, percent));
+bool FindTemplateBitmapApprox(ImagingContext imaging, WindowHandle window, const Bitmap& tmpl, Point& out,
+                              const Rect& rect, int32_t percent) {
+    return FindInArea(imaging, window, tmpl, out, rect, BudgetFor(tmpl, percent));
 }
 
-bool FindTemplate(WindowHandle window, uint16_t id, Point& out, const Rect& rect) {
-    return FindTemplateBitmap(window, LoadResourceBitmap(id), out, rect);
+bool FindTemplate(ImagingContext imaging, WindowHandle window, uint16_t id, Point& out, const Rect& rect) {
+    return FindTemplateBitmap(imaging, window, LoadResourceBitmap(id), out, rect);
 }
 
-bool FindTemplateApprox(WindowHandle window, uint16_t id, Point& out, const Rect& rect, int32_t percent) {
-    return FindTemplateBitmapApprox(window, LoadResourceBitmap(id), out, rect, percent);
+bool FindTemplateApprox(ImagingContext imaging, WindowHandle window, uint16_t id, Point& out,
+                        const Rect& rect, int32_t percent) {
+    return FindTemplateBitmapApprox(imaging, window, LoadResourceBitmap(id), out, rect, percent);
 }
 
 }  // namespace pz

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "imaging/cx_image.h"
+#include "imaging/imaging_state.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
 #include "platform/geometry.h"
@@ -16,18 +17,23 @@ namespace pz {
 int32_t MismatchBudget(int32_t percent, int32_t templatePixels);
 
 // out is untouched when nothing is found (also for a template larger than the area).
-bool MatchTemplate(const Bitmap& area, const Bitmap& tmpl, Point& out);
-bool MatchTemplateApprox(const Bitmap& area, const Bitmap& tmpl, Point& out, int32_t percent);
+// The tolerance is imaging.matchTolerance.
+bool MatchTemplate(const ImagingState& imaging, const Bitmap& area, const Bitmap& tmpl, Point& out);
+bool MatchTemplateApprox(const ImagingState& imaging, const Bitmap& area, const Bitmap& tmpl, Point& out,
+                         int32_t percent);
 // Images with a colour table compare colours exactly and allow no mismatch at all.
-bool MatchTemplate(const CxImage& area, const CxImage& tmpl, Point& out);
-bool MatchTemplateApprox(const CxImage& area, const CxImage& tmpl, Point& out, int32_t percent);
+bool MatchTemplate(const ImagingState& imaging, const CxImage& area, const CxImage& tmpl, Point& out);
+bool MatchTemplateApprox(const ImagingState& imaging, const CxImage& area, const CxImage& tmpl, Point& out,
+                         int32_t percent);
 
-// The area is CaptureArea(window, rect); the centre found is in rect's coordinates.
-bool FindTemplateBitmap(WindowHandle window, const Bitmap& tmpl, Point& out, const Rect& rect);
-bool FindTemplateBitmapApprox(WindowHandle window, const Bitmap& tmpl, Point& out, const Rect& rect,
-                              int32_t percent);
+// The area is CaptureArea(imaging, window, rect); the centre found is in rect's coordinates.
+bool FindTemplateBitmap(ImagingContext imaging, WindowHandle window, const Bitmap& tmpl, Point& out,
+                        const Rect& rect);
+bool FindTemplateBitmapApprox(ImagingContext imaging, WindowHandle window, const Bitmap& tmpl, Point& out,
+                              const Rect& rect, int32_t percent);
 // The template is the bitmap resource with that id; a missing one is never found.
-bool FindTemplate(WindowHandle window, uint16_t id, Point& out, const Rect& rect);
-bool FindTemplateApprox(WindowHandle window, uint16_t id, Point& out, const Rect& rect, int32_t percent);
+bool FindTemplate(ImagingContext imaging, WindowHandle window, uint16_t id, Point& out, const Rect& rect);
+bool FindTemplateApprox(ImagingContext imaging, WindowHandle window, uint16_t id, Point& out,
+                        const Rect& rect, int32_t percent);
 
 }  // namespace pz

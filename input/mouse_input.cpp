@@ -1,7 +1,5 @@
 #include "input/mouse_input.h"
 
-#include <cstdlib>
-
 #include "platform/held_input.h"
 
 namespace pz {
@@ -45,9 +43,9 @@ void MoveCursorOn(Desktop& desktop, int32_t x, int32_t y) {
 }
 
 // ClickAt from the window test on, with the button already mapped to a physical one.
-bool ClickMapped(WindowHandle window, int32_t x, int32_t y, int physical, bool restoreCursor,
-                 uint32_t restoreDelay, uint32_t settleDelay, uint32_t holdTime) {
-    Desktop& desktop = *ActiveDesktop();
+bool ClickMapped(Desktop& desktop, RandomSource& random, WindowHandle window, int32_t x, int32_t y,
+                 int physical, bool restoreCursor, uint32_t restoreDelay, uint32_t settleDelay,
+                 uint32_t holdTime) {
     if (!desktop.IsWindow(window)) return false;
     Point saved;
     if (restoreCursor) {
@@ -55,18 +53,18 @@ bool ClickMapped(WindowHandle window, int32_t x, int32_t y, int physical, bool r
         NotePointerHome(saved);
     }
     Point p{x, y};
-    WindowPointToScreen(window, p);
-    MoveCursorTo(p.x, p.y);
+    WindowPointToScreen(desktop, window, p);
+    MoveCursorTo(desktop, p.x, p.y);
     desktop.Sleep(settleDelay);
     // Noted before it is sent: lifting a button that never went down is harmless.
     NoteButtonsDown(HeldBit(physical));
     SendMouse(desktop, DownFlag(physical));
-    desktop.Sleep(holdTime + uint32_t(std::rand() % 8));
+    desktop.Sleep(holdTime + uint32_t(random.Below(8)));
     SendMouse(desktop, UpFlag(physical));
     NoteButtonsUp(HeldBit(physical));
     if (restoreCursor) {
         desktop.Sleep(restoreDelay);
-        MoveCursorTo(saved.x, saved.y);
+        MoveCursorTo(desktop, saved.x, saved.y);
         ForgetPointerHome();
     }
     return true;
@@ -74,7 +72,7 @@ bool ClickMapped(WindowHandle window, int32_t x, int32_t y, int physical, bool r
 
 }  // namespace
 
-void MoveCursorTo(int32_t x, int32_t y) { MoveCursorOn(*ActiveDesktop(), x, y); }
+void MoveCursorTo(Desktop& desktop, int32_t x, int32_t y) { MoveCursorOn(desktop, x, y); }
 
 void ReleaseHeldButtons(Desktop& desktop) {
     const HeldInput held = HeldInputNow();
@@ -86,35 +84,37 @@ void ReleaseHeldButtons(Desktop& desktop) {
     ForgetPointerHome();
 }
 
-void WindowPointToScreen(WindowHandle window, Point& p) {
+void WindowPointToScreen(Desktop& desktop, WindowHandle window, Point& p) {
     Rect r;
-    if (!ActiveDesktop()->WindowRect(window, r)) return;
+    if (!desktop.WindowRect(window, r)) return;
     p.x += r.left;
     p.y += r.top;
 }
 
-bool ClickAt(WindowHandle window, int32_t x, int32_t y, int button, bool restoreCursor,
-             uint32_t restoreDelay, uint32_t settleDelay, uint32_t holdTime) {
-    int physical = MapButton(button, *ActiveDesktop());
-    return ClickMapped(window, x, y, physical, restoreCursor, restoreDelay, settleDelay, holdTime);
+bool ClickAt(Desktop& desktop, RandomSource& random, WindowHandle window, int32_t x, int32_t y,
+             int button, bool restoreCursor, uint32_t restoreDelay, uint32_t settleDelay,
+             uint32_t holdTime) {
+    int physical = MapButton(button, desktop);
+    return ClickMapped(desktop, random, window, x, y, physical, restoreCursor, restoreDelay,
+                       settleDelay, holdTime);
 }
 
-bool ClickInRect(WindowHandle window, const Rect& rect, int button, bool restoreCursor,
-                 uint32_t restoreDelay, uint32_t settleDelay, uint32_t holdTime) {
-    int physical = MapButton(button, *ActiveDesktop());
+bool ClickInRect(Desktop& desktop, RandomSource& random, WindowHandle window, const Rect& rect,
+                 int button, bool restoreCursor, uint32_t restoreDelay, uint32_t settleDelay,
+                 uint32_t holdTime) {
+    int physical = MapButton(button, desktop);
     // The draws come first, whether or not the window still exists.
-    int32_t x = rect.left + std::rand() % (rect.right - rect.left);
-    int32_t y = rect.top + std::rand() % (rect.bottom - rect.top);
-    return ClickMapped(window, x, y, physical, restoreCursor, restoreDelay, settleDelay, holdTime);
+    int32_t x = rect.left + random.Below(rect.right - rect.left);
+    int32_t y = rect.top + random.Below(rect.bottom - rect.top);
+    return ClickMapped(desktop, random, window, x, y, physical, restoreCursor, restoreDelay,
+                       settleDelay, holdTime);
 }
 
-bool IsPrimaryButtonDown() {
-    Desktop& desktop = *ActiveDesktop();
+bool IsPrimaryButtonDown(Desktop& desktop) {
     return desktop.IsAsyncKeyDown(desktop.ButtonsSwapped() ? VK_RBUTTON : VK_LBUTTON);
 }
 
-void WaitWithMessages(uint32_t ms) {
-    Desktop& desktop = *ActiveDesktop();
+void WaitWithMessages(Desktop& desktop, uint32_t ms) {
     uint32_t start = desktop.TickCount();
     // Unsigned difference: the wrap of the tick counter at 2^32 is harmless.
     while (desktop.TickCount() - start < ms) {

@@ -2,10 +2,6 @@
 
 namespace pz {
 
-namespace {
-Desktop* activeDesktop = nullptr;
-}
-
 int64_t CapturePixels(const Rect& rect) {
     const int64_t w = int64_t(rect.right) - rect.left + 1, h = int64_t(rect.bottom) - rect.top + 1;
     if (w <= 0 || h <= 0) return 0;
@@ -19,8 +15,5 @@ Bitmap CaptureCanvas(const Rect& rect) {
     if (pixels == 0 || pixels > MAX_CAPTURE_PIXELS) return Bitmap();
     return Bitmap(int32_t(int64_t(rect.right) - rect.left + 1), int32_t(int64_t(rect.bottom) - rect.top + 1));
 }
-
-Desktop* ActiveDesktop() { return activeDesktop; }
-void SetActiveDesktop(Desktop* desktop) { activeDesktop = desktop; }
 
 }  // namespace pz

@@ -103,9 +103,4 @@ int64_t CapturePixels(const Rect& rect);
 // empty rectangle or one too large to capture, rather than gigabytes.
 Bitmap CaptureCanvas(const Rect& rect);
 
-// The desktop the process works on. The application sets it once at start-up; tests set a
-// fake. Never null after SetActiveDesktop with a non-null desktop.
-Desktop* ActiveDesktop();
-void SetActiveDesktop(Desktop* desktop);
-
 }  // namespace pz

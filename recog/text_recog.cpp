@@ -51,12 +51,12 @@ int32_t TextRecog::FindGlyphEnd(const Bitmap& picture, const Rect& rect, int32_t
     return -1;
 }
 
-std::string TextRecog::ReadText(const Rect& rect, ColorRef textColour, ColorRef paperColour,
-                                int32_t tolerance, int32_t step, bool trim) {
+std::string TextRecog::ReadText(ImagingContext imaging, const Rect& rect, ColorRef textColour,
+                                ColorRef paperColour, int32_t tolerance, int32_t step, bool trim) {
     Bitmap isolated;
     {
         Bitmap capture;
-        CaptureArea(sourceWindow, rect, capture);
+        CaptureArea(imaging, sourceWindow, rect, capture);
         IsolateColour(capture, textColour, paperColour, isolated, tolerance);
     }
     std::string text;
@@ -75,8 +75,10 @@ void TextRecog::ForEachGlyph(const Bitmap& isolated, const Rect& rect, ColorRef 
         Point first{0, 0}, last{0, isolated.Height() - 1};
         if (trim) {
             const auto bottom = int32_t(std::min<int64_t>(int64_t(rect.bottom) - rect.top, isolated.Height()));
-            FindColourPixel(isolated, textColour, first, s, 0, e, bottom, AXIS_ROWS, 0, false);
-            FindColourPixel(isolated, textColour, last, s, 0, e, bottom, AXIS_ROWS, 1, false);
+            // The isolated picture holds two colours only: an exact search finds the ink.
+            const ImagingState exact;
+            FindColourPixel(exact, isolated, textColour, first, s, 0, e, bottom, AXIS_ROWS, 0, false);
+            FindColourPixel(exact, isolated, textColour, last, s, 0, e, bottom, AXIS_ROWS, 1, false);
         }
         Bitmap glyph;
         CropBitmap(isolated, Rect{s, first.y, e, last.y}, glyph);

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "imaging/imaging_state.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
 #include "platform/geometry.h"
@@ -23,8 +24,8 @@ public:
 
     void SetContext(WindowHandle window, int32_t set);
     // One character per glyph from left to right, '.' for a glyph no template matches.
-    // rect is in window coordinates and includes its right column and bottom row.
-    std::string ReadText(const Rect& rect, ColorRef textColour, ColorRef paperColour, int32_t tolerance,
+    // rect is in window coordinates of sourceWindow and includes its right column and bottom row.
+    std::string ReadText(ImagingContext imaging, const Rect& rect, ColorRef textColour, ColorRef paperColour, int32_t tolerance,
                          int32_t step, bool trim);
     // Cuts an isolated picture of rect into glyph bitmaps, left to right, as ReadText does.
     void ForEachGlyph(const Bitmap& isolated, const Rect& rect, ColorRef textColour, int32_t step, bool trim,

@@ -38,7 +38,7 @@ std::string WithoutDots(std::string text) {
 
 char GameScreen::ReadCell(const Rect& rect) {
     recog.SetContext(gameWindow, TILE_LETTERS);
-    const std::string text = WithoutDots(recog.ReadText(rect, TEXT_COLOUR, PAPER_COLOUR, TEXT_TOLERANCE, 1, true));
+    const std::string text = WithoutDots(recog.ReadText(imaging_, rect, TEXT_COLOUR, PAPER_COLOUR, TEXT_TOLERANCE, 1, true));
     return text.empty() ? EMPTY_CELL : text[0];
 }
 
@@ -60,7 +60,7 @@ std::string GameScreen::ReadBoard() {
 std::string GameScreen::ReadBuzzWord() {
     recog.SetContext(gameWindow, BUZZ_LETTERS);
     const Rect strip = FromAnchor(anchor, BUZZ_STRIP);
-    return WithoutDots(recog.ReadText(strip, TEXT_COLOUR, PAPER_COLOUR, TEXT_TOLERANCE, 1, true));
+    return WithoutDots(recog.ReadText(imaging_, strip, TEXT_COLOUR, PAPER_COLOUR, TEXT_TOLERANCE, 1, true));
 }
 
 std::vector<Rect> GameScreen::CellRectsInBoardImage() const {
@@ -81,12 +81,11 @@ std::vector<bool> GameScreen::MovingCells() {
 }
 
 void GameScreen::SampleBoard() {
-    UseDesktop();
     Rect window;
     if (!IsGameLocated() || CurrentScreenKind() != SCREEN_BOARD || !desktop_.WindowRect(gameWindow, window)) return;
     const Rect& b = pictures_.boardImageRect;
     Bitmap picture;
-    if (!CaptureScreenArea({window.left + b.left, window.top + b.top, window.left + b.right, window.top + b.bottom},
+    if (!CaptureScreenArea(&desktop_, {window.left + b.left, window.top + b.top, window.left + b.right, window.top + b.bottom},
                            picture)) {
         return;
     }

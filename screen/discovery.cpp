@@ -49,7 +49,7 @@ bool GameScreen::FindGameWindow() {
         return true;
     }
     std::vector<WindowHandle> candidates;
-    ListCandidateWindows(candidates);
+    ListCandidateWindows(desktop_, candidates);
     const bool anchorKnown = !(anchor.x == 0 && anchor.y == 0);
     for (WindowHandle candidate : candidates) {
         if (candidate == shared_.mainWindow || candidate == desktop_.DesktopWindow() ||
@@ -61,7 +61,7 @@ bool GameScreen::FindGameWindow() {
         // Pin only when the anchor point shows this window, not one lying over it.
         if (anchorKnown && d.pinnedWindow == 0 && desktop_.WindowRect(candidate, r)) {
             const WindowHandle under = desktop_.WindowFromPoint({r.left + anchor.x, r.top + anchor.y});
-            if (TopLevelAncestor(under) == candidate) d.pinnedWindow = candidate;
+            if (TopLevelAncestor(desktop_, under) == candidate) d.pinnedWindow = candidate;
         }
         if (anchorKnown && d.pinnedWindow != candidate) {
             d.pinnedWindow = 0;
@@ -82,9 +82,8 @@ void GameScreen::ForgetGameArea() {
 }
 
 bool GameScreen::LocateGame() {
-    UseDesktop();
     DiscoveryState& d = discovery_;
-    if (IsPrimaryButtonDown()) return d.gameAreaFound;  // nothing moves while the user drags
+    if (IsPrimaryButtonDown(desktop_)) return d.gameAreaFound;  // nothing moves while the user drags
     if (!d.zoomResetTickSet) {
         d.zoomResetTick = desktop_.TickCount();
         d.zoomResetTickSet = true;
@@ -118,8 +117,8 @@ bool GameScreen::LocateGame() {
 
     const int32_t w = d.windowRect.Width(), h = d.windowRect.Height();
     const Rect area = SearchArea(w, h);
-    StepTolerance tolerance;
-    if (!TakeWindowSnapshot(gameWindow)) {
+    StepTolerance tolerance(imaging_.state);
+    if (!TakeWindowSnapshot(desktop_, imaging_.state, gameWindow)) {
         // No picture of the window: nothing can be said to be there.
         anchor = {0, 0};
         d.gameAreaFound = false;
@@ -127,7 +126,7 @@ bool GameScreen::LocateGame() {
     }
     tolerance.Set(45);
     const Rect homeIconBand{w - HOME_ICON_BAND_WIDTH, HOME_ICON_BAND_TOP, w, HOME_ICON_BAND_BOTTOM};
-    d.homeIconFound = FindTemplateApprox(gameWindow, HOME_ICON, d.homeIconPoint, homeIconBand, 15);
+    d.homeIconFound = FindTemplateApprox(imaging_, gameWindow, HOME_ICON, d.homeIconPoint, homeIconBand, 15);
     int kind = FindAnchor(area);
     if (kind != SCREEN_NONE) {
         anchor = d.anchorHit;
@@ -160,7 +159,7 @@ bool GameScreen::ResetZoomIfDue() {
     const std::string cls = desktop_.ClassName(gameWindow).substr(0, CLASS_BUFFER - 1);
     if (std::any_of(std::begin(BROWSER_CLASSES), std::end(BROWSER_CLASSES),
                     [&](const char* name) { return Found(cls, name); })) {
-        SendZoomResetKeys();
+        SendZoomResetKeys(desktop_);
     }
     return true;
 }
@@ -178,7 +177,7 @@ void GameScreen::SizeBrowserPage() {
     const uint32_t now = desktop_.TickCount();
     if (shared_.autoPlay && now - d.pageCheckTick < PAGE_CHECK_DURING_PLAY_MS) return;
     d.pageCheckTick = now;
-    const WindowHandle page = FindChildWindowByClass(gameWindow, {browser->page}, {}, false);
+    const WindowHandle page = FindChildWindowByClass(desktop_, gameWindow, {browser->page}, {}, false);
     if (page == 0) return;
     d.resizedBrowserWindow = gameWindow;
     Rect c, w;
@@ -244,17 +243,17 @@ Rect GameScreen::SearchArea(int32_t w, int32_t h) {
 // The kind of screen whose anchor shows in area (anchorHit then holds its centre), or 0.
 int GameScreen::FindAnchor(const Rect& area) {
     DiscoveryState& d = discovery_;
-    StepTolerance tolerance(15);
-    if (FindTemplate(gameWindow, MENU_ANCHOR, d.anchorHit, area)) return SCREEN_MENU;
+    StepTolerance tolerance(imaging_.state, 15);
+    if (FindTemplate(imaging_, gameWindow, MENU_ANCHOR, d.anchorHit, area)) return SCREEN_MENU;
     tolerance.Set(45);
     // The board's anchor is only looked for in the bottom-right quarter or around the last hit.
     if ((d.searchSector == 4 || d.searchSector == LOCAL_SECTOR) &&
-        FindTemplateApprox(gameWindow, BOARD_ANCHOR, d.anchorHit, area, 10)) {
+        FindTemplateApprox(imaging_, gameWindow, BOARD_ANCHOR, d.anchorHit, area, 10)) {
         return SCREEN_BOARD;
     }
     tolerance.Set(35);
-    if (FindTemplate(gameWindow, END_ANCHOR, d.anchorHit, area) ||
-        FindTemplate(gameWindow, END_ANCHOR_OTHER, d.anchorHit, area)) {
+    if (FindTemplate(imaging_, gameWindow, END_ANCHOR, d.anchorHit, area) ||
+        FindTemplate(imaging_, gameWindow, END_ANCHOR_OTHER, d.anchorHit, area)) {
         return SCREEN_END;
     }
     return SCREEN_NONE;

@@ -1,16 +1,18 @@
 #include "screen/game_screen.h"
 
-#include "imaging/imaging_state.h"
+#include "screen/session.h"
 
 namespace pz {
 
-GameScreen::GameScreen(Desktop& desktop, const AppSettings& settings, SharedValues& shared,
-                       const EngineState& engine)
-    : desktop_(desktop), settings_(settings), shared_(shared), engine_(engine) {
-    UseDesktop();
-}
+GameScreen::GameScreen(Session& session)
+    : desktop_(session.desktop),
+      imaging_{&session.desktop, session.imaging},
+      random_(session.random),
+      settings_(session.settings),
+      shared_(session.shared),
+      engine_(session.engine.State()) {}
 
-GameScreen::~GameScreen() { Imaging().windowSnapshot = Bitmap(); }
+GameScreen::~GameScreen() = default;
 
 bool GameScreen::IsGameLocated() const { return gameWindow != 0 && anchor.x != 0 && anchor.y != 0; }
 

@@ -13,7 +13,9 @@
 #include "engine/engine_state.h"
 #include "engine/shared_values.h"
 #include "game/game_layout.h"
+#include "imaging/imaging_state.h"
 #include "imaging/trans_bmp.h"
+#include "input/random_source.h"
 #include "platform/desktop.h"
 #include "platform/geometry.h"
 #include "recog/text_recog.h"
@@ -21,6 +23,8 @@
 #include "settings/app_settings.h"
 
 namespace pz {
+
+struct Session;
 
 // Kinds of game screen, by the anchor picture found (game/game_layout.h).
 enum ScreenKind : int {
@@ -69,10 +73,10 @@ struct PlayOutcome {
 // The operations the automation calls are virtual so that its tests can script a screen.
 class GameScreen {
 public:
-    // desktop, settings, shared and engine must outlive the screen. The engine is read only:
-    // its searchResult is the click point of an empty word list.
-    GameScreen(Desktop& desktop, const AppSettings& settings, SharedValues& shared,
-               const EngineState& engine);
+    // Works on the session's desktop, imaging state, random source, settings, shared values
+    // and engine state; the session must outlive the screen. The engine is read only: its
+    // searchResult is the click point of an empty word list.
+    explicit GameScreen(Session& session);
     virtual ~GameScreen();
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
@@ -132,8 +136,6 @@ public:
     std::array<Rect, GAME_REGIONS> regions{};
 
 private:
-    // The helpers below reach the platform through ActiveDesktop(): make it ours.
-    void UseDesktop() { SetActiveDesktop(&desktop_); }
     void ForgetGameArea();
     void PrepareBrowser();
     bool ResetZoomIfDue();
@@ -157,6 +159,8 @@ private:
     void MoveSelectionOn();
 
     Desktop& desktop_;
+    ImagingContext imaging_;
+    RandomSource& random_;
     const AppSettings& settings_;
     SharedValues& shared_;
     const EngineState& engine_;

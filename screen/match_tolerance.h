@@ -8,12 +8,15 @@ namespace pz {
 
 class StepTolerance {
 public:
-    StepTolerance() = default;
-    explicit StepTolerance(int32_t value) { Set(value); }
-    ~StepTolerance() { Imaging().matchTolerance = 0; }
+    explicit StepTolerance(ImagingState& imaging) : imaging_(imaging) {}
+    StepTolerance(ImagingState& imaging, int32_t value) : imaging_(imaging) { Set(value); }
+    ~StepTolerance() { imaging_.matchTolerance = 0; }
     StepTolerance(const StepTolerance&) = delete;
     StepTolerance& operator=(const StepTolerance&) = delete;
-    void Set(int32_t value) { Imaging().matchTolerance = value; }
+    void Set(int32_t value) { imaging_.matchTolerance = value; }
+
+private:
+    ImagingState& imaging_;
 };
 
 }  // namespace pz

@@ -1,8 +1,6 @@
 // The move player: clicks the screen elements the word engine asks for, and plays the word
 // selected in the word list by clicking its tiles and the button below the board.
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 
 #include "engine/candidate.h"
 #include "engine/honeycomb.h"
@@ -27,11 +25,9 @@ bool Clickable(const Rect& r) { return r.right > r.left && r.bottom > r.top; }
 }  // namespace
 
 PlayOutcome GameScreen::PlayActions(const ActionList& actions) {
-    UseDesktop();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
     PlayOutcome outcome;
     const bool wrappedToFirst = shared_.listWrapped && !shared_.playHintMode && shared_.wordList.Selection() == 0;
-    if (!IsGameLocated() || IsPrimaryButtonDown() || wrappedToFirst || actions.empty()) return outcome;
+    if (!IsGameLocated() || IsPrimaryButtonDown(desktop_) || wrappedToFirst || actions.empty()) return outcome;
     for (size_t i = 0; i < actions.size(); ++i) {
         if (!shared_.autoPlay) return outcome;
         const int action = actions[i];
@@ -46,13 +42,13 @@ PlayOutcome GameScreen::PlayActions(const ActionList& actions) {
             if (PlaySelectedWord()) outcome.words.push_back(word);
         } else if (action >= 0 && action <= LAST_REGION_ACTION) {
             const Rect& r = regions[size_t(action)];
-            if (IsPointInWindow(gameWindow, r.left, r.top) && IsPointInWindow(gameWindow, r.right, r.bottom) &&
+            if (IsPointInWindow(desktop_, gameWindow, r.left, r.top) && IsPointInWindow(desktop_, gameWindow, r.right, r.bottom) &&
                 ClickRegion(action, BUTTON_RESTORE_MS)) {
                 outcome.elements.push_back(action);
             }
         }
         if (i + 1 < actions.size()) {
-            WaitWithMessages(StepPeriod(settings_.PlaySpeed));
+            WaitWithMessages(desktop_, StepPeriod(settings_.PlaySpeed));
         }
     }
     return outcome;
@@ -62,7 +58,7 @@ PlayOutcome GameScreen::PlayActions(const ActionList& actions) {
 bool GameScreen::ClickRegion(int region, uint32_t restoreDelay) {
     const Rect& r = regions[size_t(region)];
     if (!Clickable(r)) return false;
-    return ClickInRect(gameWindow, r, MOUSE_LEFT, true, restoreDelay, 0, HOLD_BASE_MS);
+    return ClickInRect(desktop_, random_, gameWindow, r, MOUSE_LEFT, true, restoreDelay, 0, HOLD_BASE_MS);
 }
 
 bool GameScreen::PlaySelectedWord() {
@@ -79,10 +75,10 @@ bool GameScreen::PlaySelectedWord() {
     }
     for (int cell : path) {
         const Point p = centres[size_t(cell)];
-        ClickAt(gameWindow, p.x, p.y, MOUSE_LEFT, true, TILE_RESTORE_MS, 0, HOLD_BASE_MS);
+        ClickAt(desktop_, random_, gameWindow, p.x, p.y, MOUSE_LEFT, true, TILE_RESTORE_MS, 0, HOLD_BASE_MS);
     }
     const Rect& done = regions[COMPLETE_WORD_REGION];
-    if (IsPointInWindow(gameWindow, done.left, done.top) || IsPointInWindow(gameWindow, done.right, done.bottom)) {
+    if (IsPointInWindow(desktop_, gameWindow, done.left, done.top) || IsPointInWindow(desktop_, gameWindow, done.right, done.bottom)) {
         ClickRegion(COMPLETE_WORD_REGION, COMPLETE_RESTORE_MS);
     }
     shared_.tracedPath.clear();
@@ -97,8 +93,8 @@ void GameScreen::ClickEmptyListPoint() {
     if (at == NO_WORDS) return;
     const Rect r{at.first - EMPTY_LIST_REACH, at.second - EMPTY_LIST_REACH, at.first + EMPTY_LIST_REACH,
                  at.second + EMPTY_LIST_REACH};
-    if (IsPointInWindow(gameWindow, r.left, r.top) && IsPointInWindow(gameWindow, r.right, r.bottom)) {
-        ClickInRect(gameWindow, r, MOUSE_LEFT, true, BUTTON_RESTORE_MS, 0, HOLD_BASE_MS);
+    if (IsPointInWindow(desktop_, gameWindow, r.left, r.top) && IsPointInWindow(desktop_, gameWindow, r.right, r.bottom)) {
+        ClickInRect(desktop_, random_, gameWindow, r, MOUSE_LEFT, true, BUTTON_RESTORE_MS, 0, HOLD_BASE_MS);
     }
 }
 

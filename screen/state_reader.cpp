@@ -31,9 +31,8 @@ Rect Around(Point p, ButtonAround button) {
 }  // namespace
 
 std::string GameScreen::ReadGameState() {
-    UseDesktop();
     if (!LocateGame()) return BlankGameState;
-    if (IsPrimaryButtonDown()) return lastGameState_;
+    if (IsPrimaryButtonDown(desktop_)) return lastGameState_;
     std::string state = BlankGameState;
     shared_.bonusRound = false;
     shared_.waitingForLetters = false;
@@ -73,21 +72,21 @@ std::string GameScreen::ReadGameState() {
 }
 
 char GameScreen::ButtonShows(int region, int32_t tolerance, std::span<const uint16_t> ids) {
-    StepTolerance step(tolerance);
+    StepTolerance step(imaging_.state, tolerance);
     Point at;
     for (uint16_t id : ids) {
-        if (FindTemplate(gameWindow, id, at, regions[size_t(region)])) return 'X';
+        if (FindTemplate(imaging_, gameWindow, id, at, regions[size_t(region)])) return 'X';
     }
     return '.';
 }
 
 // The CONTINUE lettering; its region narrows to the button around the text found.
 char GameScreen::ContinueShows() {
-    StepTolerance step(LETTERING_TOLERANCE);
+    StepTolerance step(imaging_.state, LETTERING_TOLERANCE);
     Rect& region = regions[CONTINUE_BUTTON];
     Point p;
     for (uint16_t id : CONTINUE_LETTERING) {
-        if (FindTemplateApprox(gameWindow, id, p, region, LETTERING_MISMATCH)) {
+        if (FindTemplateApprox(imaging_, gameWindow, id, p, region, LETTERING_MISMATCH)) {
             pictures_.regionImages[CONTINUE_BUTTON].Release();
             region = Around(p, CONTINUE_BUTTON_AROUND);
             return 'X';
@@ -98,12 +97,12 @@ char GameScreen::ContinueShows() {
 
 // CONTINUE GAME or BACK TO GAME; the region narrows to the button around the text found.
 char GameScreen::ReturnToGameShows() {
-    StepTolerance step(LETTERING_TOLERANCE);
+    StepTolerance step(imaging_.state, LETTERING_TOLERANCE);
     Rect& region = regions[RETURN_BUTTON];
     Point p;
     auto found = [&](std::span<const uint16_t> ids) {
         for (uint16_t id : ids) {
-            if (FindTemplateApprox(gameWindow, id, p, region, LETTERING_MISMATCH)) return true;
+            if (FindTemplateApprox(imaging_, gameWindow, id, p, region, LETTERING_MISMATCH)) return true;
         }
         return false;
     };
@@ -121,26 +120,26 @@ char GameScreen::ReturnToGameShows() {
 // The panel's light corner, or its yellow bar with dark text beside it and orange above or
 // below; on the bar, the panel's region becomes the text beside it.
 char GameScreen::EndPanelShows() {
-    StepTolerance step(BUTTON_TOLERANCE);
+    StepTolerance step(imaging_.state, BUTTON_TOLERANCE);
     Rect& region = regions[END_PANEL];
     Point p;
-    if (FindTemplate(gameWindow, END_PANEL_CORNER, p, region)) return 'X';
+    if (FindTemplate(imaging_, gameWindow, END_PANEL_CORNER, p, region)) return 'X';
     region = FromAnchor(anchor, END_BAR_SEARCH);
     step.Set(35);
     if (std::none_of(std::begin(END_BAR_ENDS), std::end(END_BAR_ENDS),
-                     [&](uint16_t id) { return FindTemplate(gameWindow, id, p, region); })) {
+                     [&](uint16_t id) { return FindTemplate(imaging_, gameWindow, id, p, region); })) {
         return '.';
     }
     const Rect text = FromAnchor(p, END_BAR_TEXT);
-    if (CountColourPixels(gameWindow, PANEL_TEXT, text, 5) < 50 &&
-        CountColourPixels(gameWindow, BLACK, text, 5) < 50) {
+    if (CountColourPixels(imaging_, gameWindow, PANEL_TEXT, text, 5) < 50 &&
+        CountColourPixels(imaging_, gameWindow, BLACK, text, 5) < 50) {
         return '.';
     }
-    if (CountColourPixels(gameWindow, PANEL_ORANGE, FromAnchor(p, END_BAR_ORANGE_BELOW), 35) < 10 &&
-        CountColourPixels(gameWindow, PANEL_ORANGE, FromAnchor(p, END_BAR_ORANGE_ABOVE), 35) < 10) {
+    if (CountColourPixels(imaging_, gameWindow, PANEL_ORANGE, FromAnchor(p, END_BAR_ORANGE_BELOW), 35) < 10 &&
+        CountColourPixels(imaging_, gameWindow, PANEL_ORANGE, FromAnchor(p, END_BAR_ORANGE_ABOVE), 35) < 10) {
         return '.';
     }
-    if (CountColourPixels(gameWindow, PANEL_TEXT, FromAnchor(p, END_BAR_LABEL), 40) <= 175) {
+    if (CountColourPixels(imaging_, gameWindow, PANEL_TEXT, FromAnchor(p, END_BAR_LABEL), 40) <= 175) {
         return '.';
     }
     region = FromAnchor(p, END_BAR_CLICK);
@@ -152,7 +151,7 @@ void GameScreen::CacheRegionImages(const std::string& state) {
         CTransBmp& image = pictures_.regionImages[i];
         if (state[i] != 'X' || !image.IsNull()) continue;
         Bitmap picture;
-        CaptureArea(gameWindow, regions[i], picture);
+        CaptureArea(imaging_, gameWindow, regions[i], picture);
         image.Attach(std::move(picture));
     }
 }
@@ -160,7 +159,7 @@ void GameScreen::CacheRegionImages(const std::string& state) {
 void GameScreen::CaptureBoardImage() {
     pictures_.boardImageRect = FromAnchor(anchor, BOARD_PICTURE);
     Bitmap picture;
-    CaptureArea(gameWindow, pictures_.boardImageRect, picture);
+    CaptureArea(imaging_, gameWindow, pictures_.boardImageRect, picture);
     pictures_.boardImage.Attach(std::move(picture));
 }
 

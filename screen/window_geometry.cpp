@@ -4,15 +4,14 @@
 
 namespace pz {
 
-bool IsPointInWindow(WindowHandle window, int32_t x, int32_t y) {
+bool IsPointInWindow(Desktop& desktop, WindowHandle window, int32_t x, int32_t y) {
     Rect w;
-    if (!ActiveDesktop()->WindowRect(window, w)) return false;
+    if (!desktop.WindowRect(window, w)) return false;
     return x >= 0 && x <= w.right - w.left && y >= 0 && y <= w.bottom - w.top;
 }
 
-WindowHandle TopLevelAncestor(WindowHandle window) {
+WindowHandle TopLevelAncestor(Desktop& desktop, WindowHandle window) {
     if (window == 0) return 0;
-    Desktop& desktop = *ActiveDesktop();
     WindowHandle root = desktop.DesktopWindow();
     for (;;) {
         WindowHandle parent = desktop.Parent(window);

@@ -10,9 +10,9 @@
 namespace pz {
 
 // Reads the window's rectangle W: 0 <= x <= W width and 0 <= y <= W height, both ends included.
-bool IsPointInWindow(WindowHandle window, int32_t x, int32_t y);
+bool IsPointInWindow(Desktop& desktop, WindowHandle window, int32_t x, int32_t y);
 // 0 for 0; otherwise the last window before the parent chain reaches 0 or the desktop window.
-WindowHandle TopLevelAncestor(WindowHandle window);
+WindowHandle TopLevelAncestor(Desktop& desktop, WindowHandle window);
 
 Point RectCentre(const Rect& rect);
 float PointDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "imaging/capture.h"
-#include "imaging/imaging_state.h"
 
 namespace pz {
 
@@ -62,8 +61,7 @@ void SendKey(Desktop& desktop, uint16_t vk, bool up) {
 
 }  // namespace
 
-std::string CandidateExclusion(WindowHandle window) {
-    Desktop& desktop = *ActiveDesktop();
+std::string CandidateExclusion(Desktop& desktop, WindowHandle window) {
     if (!desktop.IsWindow(window)) return "gone";
     if (!desktop.IsVisible(window)) return "hidden";
     if (desktop.IsMinimised(window)) return "minimised";
@@ -80,19 +78,19 @@ std::string CandidateExclusion(WindowHandle window) {
     return {};
 }
 
-int ListCandidateWindows(std::vector<WindowHandle>& out) {
+int ListCandidateWindows(Desktop& desktop, std::vector<WindowHandle>& out) {
     int count = 0;
-    for (WindowHandle w : ActiveDesktop()->TopLevelWindows()) {
-        if (!CandidateExclusion(w).empty()) continue;
+    for (WindowHandle w : desktop.TopLevelWindows()) {
+        if (!CandidateExclusion(desktop, w).empty()) continue;
         out.push_back(w);
         ++count;
     }
     return count;
 }
 
-WindowHandle FindChildWindowByClass(WindowHandle parent, const std::vector<std::string>& required,
+WindowHandle FindChildWindowByClass(Desktop& desktop, WindowHandle parent,
+                                    const std::vector<std::string>& required,
                                     const std::vector<std::string>& excluded, bool caseSensitive) {
-    Desktop& desktop = *ActiveDesktop();
     auto has = [&](const std::string& name, const std::string& text) {
         return caseSensitive ? Contains(name, text) : ContainsIgnoringCase(name, text);
     };
@@ -106,16 +104,15 @@ WindowHandle FindChildWindowByClass(WindowHandle parent, const std::vector<std::
     return 0;
 }
 
-bool TakeWindowSnapshot(WindowHandle window) {
-    Bitmap& snapshot = Imaging().windowSnapshot;
+bool TakeWindowSnapshot(Desktop& desktop, ImagingState& imaging, WindowHandle window) {
+    Bitmap& snapshot = imaging.windowSnapshot;
     snapshot = Bitmap();
     Rect r;
-    if (!ActiveDesktop()->WindowRect(window, r)) return false;
-    return CaptureScreenArea(r, snapshot);
+    if (!desktop.WindowRect(window, r)) return false;
+    return CaptureScreenArea(&desktop, r, snapshot);
 }
 
-void SendZoomResetKeys() {
-    Desktop& desktop = *ActiveDesktop();
+void SendZoomResetKeys(Desktop& desktop) {
     SendKey(desktop, VK_CONTROL, false);
     SendKey(desktop, VK_KEY_0, false);
     SendKey(desktop, VK_KEY_0, true);

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,9 +84,7 @@ public:
 // A game screen that shows what the test scripted and records what it was asked to do.
 class ScriptedScreen : public GameScreen {
 public:
-    ScriptedScreen(Desktop& desktop, const AppSettings& settings, SharedValues& shared,
-                   const EngineState& engine)
-        : GameScreen(desktop, settings, shared, engine), shared_(shared) {}
+    explicit ScriptedScreen(Session& session) : GameScreen(session), shared_(session.shared) {}
 
     bool LocateGame() override {
         ++locateCalls;
@@ -152,15 +151,11 @@ constexpr int END_SCREEN = 11;
 class AutomationTest : public ::testing::Test {
 protected:
     AutomationTest() {
-        SetActiveDesktop(&desktop);
         settings.Dictionary = dir.Write("words.dat", "cat\r\ntac\r\n");
         desktop.SetTickCount(100000);
         desktop.SetCursor({400, 400});
     }
-    ~AutomationTest() override {
-        engine.WaitIdle();
-        SetActiveDesktop(nullptr);
-    }
+    ~AutomationTest() override { engine.WaitIdle(); }
 
     // A timer fires only while it is armed, as a window timer does.
     void Fire(int id) {
@@ -189,13 +184,15 @@ protected:
 
     TempDir dir;
     FakeDesktop desktop;
-    AppSettings settings;
-    SharedValues shared;
-    Engine engine{settings, shared, 7};
-    ScriptedScreen screen{desktop, settings, shared, engine.State()};
+    Session session{desktop, AppSettings{}, 7,
+                    [](Session& s) { return std::make_unique<ScriptedScreen>(s); }};
+    AppSettings& settings = session.settings;
+    SharedValues& shared = session.shared;
+    Engine& engine = session.engine;
+    ScriptedScreen& screen = static_cast<ScriptedScreen&>(session.screen);
     RecordingTimers timers;
     RecordingView view;
-    Automation automation{desktop, settings, shared, screen, engine, timers, view};
+    Automation automation{session, timers, view};
 };
 
 }  // namespace pz::test

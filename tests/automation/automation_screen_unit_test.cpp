@@ -17,16 +17,12 @@ using ::testing::UnorderedElementsAre;
 class AutomationOnPractice : public ::testing::Test {
 protected:
     AutomationOnPractice() {
-        SetActiveDesktop(&world.desktop);
         // Two words that can be traced on the practice board of seed 7, and one that cannot.
         world.settings.Dictionary = dir.Write("words.dat", "audit\r\ndivot\r\nzebra\r\n");
         world.desktop.SetTickCount(100000);
         automation.Start();
     }
-    ~AutomationOnPractice() override {
-        engine.WaitIdle();
-        SetActiveDesktop(nullptr);
-    }
+    ~AutomationOnPractice() override { engine.WaitIdle(); }
 
     // Monitor ticks, each followed by the worker's end, until done() holds.
     template <class Done>
@@ -47,13 +43,13 @@ protected:
         return presses;
     }
 
-    GameWorld world;  // the desktop, settings and shared values; its own screen stays idle
+    GameWorld world;  // the desktop and the session over it
     TempDir dir;
-    Engine engine{world.settings, world.shared, 7};
-    GameScreen screen{world.desktop, world.settings, world.shared, engine.State()};
+    Engine& engine = world.session.engine;
+    GameScreen& screen = world.session.screen;
     RecordingTimers timers;
     RecordingView view;
-    Automation automation{world.desktop, world.settings, world.shared, screen, engine, timers, view};
+    Automation automation{world.session, timers, view};
 };
 
 TEST_F(AutomationOnPractice, DesktopWithoutTheGameSaysSo) {

@@ -5,9 +5,10 @@
 
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "engine/dictionary.h"
-#include "literal_finder.h"
+#include "tests/reference/literal_finder.h"
 #include "tests/support/temp_dir.h"
 
 namespace pz {
@@ -41,7 +42,7 @@ protected:
         input.boardSnapshot = board;
         ListContext list{shared, input.settings, random};
         Outcome o;
-        o.result = SearchBoard(state, input, list, build);
+        o.result = SearchBoard(state, scratch, input, list, build);
         o.entries = shared.wordList.Entries();
         o.selection = shared.wordList.Selection();
         o.selectedWord = shared.selectedWord;
@@ -55,6 +56,7 @@ protected:
     }
     test::TempDir dir;
     EngineState state;
+    WordIndex::Scratch scratch;  // reused by every search, as the engine's worker does
     SearchInput input;
 };
 
@@ -254,7 +256,7 @@ TEST_F(WordFinderDifferential, WildBoardsCostAFewVisitsPerIndexNode) {
             input.bonusRound = bonus;
             input.settings.playforlength = bonus ? 0 : 2;
             SearchBoth(board);
-            ASSERT_LE(state.wordIndex.LastSearchSteps(), 16 * state.wordIndex.NodeCount()) << board;
+            ASSERT_LE(scratch.Steps(), 16 * state.wordIndex.NodeCount()) << board;
         }
     }
 }
@@ -272,6 +274,40 @@ TEST_F(WordFinderDifferential, ManyWordsHitTheLimitTheSameWay) {
         if (HasFailure()) return;
     }
     EXPECT_EQ(longest, static_cast<size_t>(MAX_LISTED));
+}
+
+// A search writes only its caller's scratch: threads searching one index at once list what
+// one search at a time lists.
+TEST_F(WordFinderDifferential, ThreadsWithScratchesOfTheirOwnShareOneIndex) {
+    std::vector<std::string> words;
+    LoadWords(RandomFile(words));
+    std::vector<std::string> boards;
+    std::vector<Outcome> alone;
+    for (int i = 0; i < 12; ++i) {
+        boards.push_back(RandomBoard(Pick(3)));
+        alone.push_back(Search(boards.back()));
+    }
+    auto searchAll = [&](std::vector<Outcome>& out) {
+        WordIndex::Scratch own;
+        for (const std::string& board : boards) {
+            SharedValues shared;
+            std::minstd_rand random(1);
+            SearchInput mine = input;
+            mine.boardSnapshot = board;
+            ListContext list{shared, mine.settings, random};
+            Outcome o;
+            o.result = SearchBoard(state, own, mine, list);
+            o.entries = shared.wordList.Entries();
+            o.selection = shared.wordList.Selection();
+            o.selectedWord = shared.selectedWord;
+            out.push_back(o);
+        }
+    };
+    std::vector<std::vector<Outcome>> seen(4);
+    std::vector<std::thread> threads;
+    for (auto& out : seen) threads.emplace_back(searchAll, std::ref(out));
+    for (std::thread& t : threads) t.join();
+    for (const auto& out : seen) EXPECT_EQ(out, alone);
 }
 
 TEST_F(WordFinderDifferential, RealWordListAgrees) {

@@ -19,11 +19,10 @@ constexpr WindowHandle GAME = 77;
 
 class Capture : public ::testing::Test {
 protected:
-    void SetUp() override { Imaging().windowSnapshot = Numbered(60, 40); }
-    void TearDown() override {
-        Imaging() = ImagingState{};
-    }
-    test::ScopedScreen desktop{Numbered(200, 100)};
+    void SetUp() override { state.windowSnapshot = Numbered(60, 40); }
+    test::ScreenDouble screen{Numbered(200, 100)};
+    ImagingState state;
+    ImagingContext imaging{&screen, state};
 };
 
 TEST_F(Capture, RectangleIncludesItsRightColumnAndBottomRow) {
@@ -31,7 +30,7 @@ TEST_F(Capture, RectangleIncludesItsRightColumnAndBottomRow) {
         {{10, 20, 10, 20}, {1, 1}}, {{0, 0, 99, 49}, {100, 50}}, {{100, 100, 900, 700}, {801, 601}}};
     for (const auto& [rect, size] : cases) {
         Bitmap out;
-        EXPECT_TRUE(CaptureArea(test::ScreenDouble::ROOT, rect, out));
+        EXPECT_TRUE(CaptureArea(imaging, test::ScreenDouble::ROOT, rect, out));
         EXPECT_EQ(BitmapSize(out), size);
     }
 }
@@ -53,28 +52,28 @@ TEST_F(Capture, ExtremeRectanglesNeitherWrapNorAllocate) {
         EXPECT_EQ(CapturePixels(rect), pixels) << rect.left << "," << rect.top << "," << rect.right;
         Bitmap out;
         if (pixels <= MAX_CAPTURE_PIXELS) continue;  // the fits are checked cheaply above
-        EXPECT_TRUE(CropBitmap(Imaging().windowSnapshot, rect, out));
+        EXPECT_TRUE(CropBitmap(state.windowSnapshot, rect, out));
         EXPECT_TRUE(out.IsNull());
     }
     Bitmap far;
-    EXPECT_TRUE(CropBitmap(Imaging().windowSnapshot, Rect{MAX - 9, MAX - 4, MAX, MAX}, far));
+    EXPECT_TRUE(CropBitmap(state.windowSnapshot, Rect{MAX - 9, MAX - 4, MAX, MAX}, far));
     EXPECT_EQ(BitmapSize(far), (BitmapExtent{10, 5}));
     EXPECT_EQ(far.Pixel(9, 4), 0u);
 }
 
 TEST_F(Capture, DesktopReadsTheScreenOtherWindowsTheSnapshot) {
     Bitmap fromScreen, fromSnapshot;
-    CaptureArea(test::ScreenDouble::ROOT, Rect{150, 5, 151, 5}, fromScreen);
-    CaptureArea(GAME, Rect{50, 5, 51, 5}, fromSnapshot);
-    EXPECT_EQ(desktop.screen.captures, 1);
+    CaptureArea(imaging, test::ScreenDouble::ROOT, Rect{150, 5, 151, 5}, fromScreen);
+    CaptureArea(imaging, GAME, Rect{50, 5, 51, 5}, fromSnapshot);
+    EXPECT_EQ(screen.captures, 1);
     EXPECT_EQ(fromScreen.Pixel(1, 0), Numbered(200, 100).Pixel(151, 5));
     EXPECT_EQ(fromSnapshot.Pixel(1, 0), Numbered(60, 40).Pixel(51, 5));
 }
 
 TEST_F(Capture, FailedScreenCopyStillDeliversABitmap) {
-    desktop.screen.failCaptures = true;
+    screen.failCaptures = true;
     Bitmap out;
-    EXPECT_FALSE(CaptureArea(test::ScreenDouble::ROOT, Rect{0, 0, 3, 2}, out));
+    EXPECT_FALSE(CaptureArea(imaging, test::ScreenDouble::ROOT, Rect{0, 0, 3, 2}, out));
     EXPECT_EQ(BitmapSize(out), (BitmapExtent{4, 3}));
 }
 
@@ -94,34 +93,34 @@ TEST_F(Capture, ReversedOrAbsurdRectangleGivesTheNullBitmap) {
         EXPECT_TRUE(out.IsNull());
     }
     Point found{-3, -3};
-    EXPECT_FALSE(FindTemplateBitmap(GAME, Numbered(1, 1), found, Rect{10, 0, 5, 4}));
+    EXPECT_FALSE(FindTemplateBitmap(imaging, GAME, Numbered(1, 1), found, Rect{10, 0, 5, 4}));
     EXPECT_EQ(found, (Point{-3, -3}));
 }
 
 TEST_F(Capture, FoundCentreIsInTheRectanglesCoordinates) {
     Bitmap tmpl;
-    CropBitmap(Imaging().windowSnapshot, Rect{40, 30, 42, 32}, tmpl);
+    CropBitmap(state.windowSnapshot, Rect{40, 30, 42, 32}, tmpl);
     Point found;
-    ASSERT_TRUE(FindTemplateBitmap(GAME, tmpl, found, Rect{30, 20, 59, 39}));
+    ASSERT_TRUE(FindTemplateBitmap(imaging, GAME, tmpl, found, Rect{30, 20, 59, 39}));
     EXPECT_EQ(found, (Point{41, 31}));
-    ASSERT_TRUE(FindTemplateBitmapApprox(GAME, tmpl, found, Rect{35, 25, 45, 35}, 10));
+    ASSERT_TRUE(FindTemplateBitmapApprox(imaging, GAME, tmpl, found, Rect{35, 25, 45, 35}, 10));
     EXPECT_EQ(found, (Point{41, 31}));
-    EXPECT_FALSE(FindTemplateBitmap(GAME, tmpl, found, Rect{0, 0, 41, 41}));
+    EXPECT_FALSE(FindTemplateBitmap(imaging, GAME, tmpl, found, Rect{0, 0, 41, 41}));
 }
 
 TEST_F(Capture, AreaPartlyOutsideTheSnapshotIsSearchedWithBlackOutside) {
-    Imaging().windowSnapshot = test::Filled(20, 20, Xrgb(50, 50, 50));
+    state.windowSnapshot = test::Filled(20, 20, Xrgb(50, 50, 50));
     Bitmap tmpl = test::Filled(2, 1, 0);
     tmpl.SetPixel(0, 0, Xrgb(50, 50, 50));  // grey, then black beyond the right edge
     Point found;
-    ASSERT_TRUE(FindTemplateBitmap(GAME, tmpl, found, Rect{10, 10, 25, 12}));
+    ASSERT_TRUE(FindTemplateBitmap(imaging, GAME, tmpl, found, Rect{10, 10, 25, 12}));
     EXPECT_EQ(found, (Point{20, 10}));
 }
 
 TEST_F(Capture, CountColourPixelsCountsTheCapturedArea) {
-    Imaging().windowSnapshot = test::Filled(20, 20, Xrgb(1, 2, 3));
-    EXPECT_EQ(CountColourPixels(GAME, Rgb(1, 2, 3), Rect{0, 0, 4, 1}, 0), 10);
-    EXPECT_EQ(CountColourPixels(GAME, Rgb(0, 0, 0), Rect{18, 0, 21, 0}, 0), 2);
+    state.windowSnapshot = test::Filled(20, 20, Xrgb(1, 2, 3));
+    EXPECT_EQ(CountColourPixels(imaging, GAME, Rgb(1, 2, 3), Rect{0, 0, 4, 1}, 0), 10);
+    EXPECT_EQ(CountColourPixels(imaging, GAME, Rgb(0, 0, 0), Rect{18, 0, 21, 0}, 0), 2);
 }
 
 }  // namespace

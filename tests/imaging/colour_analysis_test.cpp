@@ -36,8 +36,8 @@ protected:
         for (Point p : {Point{4, 7}, Point{4, 2}, Point{9, 0}, Point{6, 9}})
             picture.SetPixel(p.x, p.y, Xrgb(200, 10, 10));
     }
-    void TearDown() override { Imaging().matchTolerance = 0; }
     Bitmap picture;
+    ImagingState imaging;
 };
 
 TEST_F(ColourExtent, EachAxisAndEndFindsItsExtremePixel) {
@@ -58,7 +58,7 @@ TEST_F(ColourExtent, EachAxisAndEndFindsItsExtremePixel) {
     };
     for (const Case& c : cases) {
         Point out{99, 99};
-        const bool found = FindColourPixel(picture, Rgb(200, 10, 10), out, c.area.left, c.area.top,
+        const bool found = FindColourPixel(imaging, picture, Rgb(200, 10, 10), out, c.area.left, c.area.top,
                                            c.area.right, c.area.bottom, c.axis, c.fromEnd, c.inclusive);
         EXPECT_EQ(out, c.expected) << c.axis << c.fromEnd << " " << c.area.left << "," << c.area.top;
         EXPECT_EQ(found, c.expected.x != -1);
@@ -67,16 +67,16 @@ TEST_F(ColourExtent, EachAxisAndEndFindsItsExtremePixel) {
 
 TEST_F(ColourExtent, StartAtTheEdgeLeavesOutUnwritten) {
     Point out{99, 99};
-    EXPECT_FALSE(FindColourPixel(picture, Rgb(200, 10, 10), out, 12, 0, 20, 10, 0, 0, false));
-    EXPECT_FALSE(FindColourPixel(picture, Rgb(200, 10, 10), out, 0, 10, 12, 20, 1, 0, false));
+    EXPECT_FALSE(FindColourPixel(imaging, picture, Rgb(200, 10, 10), out, 12, 0, 20, 10, 0, 0, false));
+    EXPECT_FALSE(FindColourPixel(imaging, picture, Rgb(200, 10, 10), out, 0, 10, 12, 20, 1, 0, false));
     EXPECT_EQ(out, (Point{99, 99}));
 }
 
 TEST_F(ColourExtent, UsesMatchTolerance) {
     Point out;
-    EXPECT_FALSE(FindColourPixel(picture, Rgb(210, 10, 10), out, 0, 0, 12, 10, 1, 0, false));
-    Imaging().matchTolerance = 10;
-    EXPECT_TRUE(FindColourPixel(picture, Rgb(210, 10, 10), out, 0, 0, 12, 10, 1, 0, false));
+    EXPECT_FALSE(FindColourPixel(imaging, picture, Rgb(210, 10, 10), out, 0, 0, 12, 10, 1, 0, false));
+    imaging.matchTolerance = 10;
+    EXPECT_TRUE(FindColourPixel(imaging, picture, Rgb(210, 10, 10), out, 0, 0, 12, 10, 1, 0, false));
 }
 
 TEST(IsolateColour, NearPixelsBecomeKeepAndTheRestOther) {

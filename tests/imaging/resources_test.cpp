@@ -83,8 +83,10 @@ TEST(Resources, BuiltInSetIsSortedAndEveryEntryDecodes) {
 
 TEST(Resources, MissingIdIsNeverFound) {
     Point found{-2, -2};
-    EXPECT_FALSE(FindTemplate(0, SPARE_ID, found, Rect{0, 0, 10, 10}));
-    EXPECT_FALSE(FindTemplateApprox(0, SPARE_ID, found, Rect{0, 0, 10, 10}, 50));
+    ImagingState state;
+    const ImagingContext imaging{nullptr, state};
+    EXPECT_FALSE(FindTemplate(imaging, 0, SPARE_ID, found, Rect{0, 0, 10, 10}));
+    EXPECT_FALSE(FindTemplateApprox(imaging, 0, SPARE_ID, found, Rect{0, 0, 10, 10}, 50));
     EXPECT_EQ(found, (Point{-2, -2}));
 }
 

@@ -48,17 +48,4 @@ private:
     Bitmap screen_;
 };
 
-// Installs a screen double for the life of a test and restores what was there.
-class ScopedScreen {
-public:
-    explicit ScopedScreen(Bitmap screen) : screen(std::move(screen)), previous_(ActiveDesktop()) {
-        SetActiveDesktop(&this->screen);
-    }
-    ~ScopedScreen() { SetActiveDesktop(previous_); }
-    ScreenDouble screen;
-
-private:
-    Desktop* previous_;
-};
-
 }  // namespace pz::test

@@ -17,10 +17,10 @@ using test::Filled;
 using test::Numbered;
 using test::Paste;
 
-// Sets matchTolerance for one test and puts it back to 0, as the callers do.
+// The analysis state the searches read their matchTolerance from.
 class TemplateSearch : public ::testing::Test {
 protected:
-    void TearDown() override { Imaging().matchTolerance = 0; }
+    ImagingState imaging;
 };
 
 TEST_F(TemplateSearch, CentreIsTopLeftPlusHalfTheTemplate) {
@@ -28,7 +28,7 @@ TEST_F(TemplateSearch, CentreIsTopLeftPlusHalfTheTemplate) {
     Bitmap tmpl;
     CropBitmap(area, Rect{10, 20, 14, 23}, tmpl);  // 5 x 4
     Point found{-7, -7};
-    ASSERT_TRUE(MatchTemplate(area, tmpl, found));
+    ASSERT_TRUE(MatchTemplate(imaging, area, tmpl, found));
     EXPECT_EQ(found, (Point{12, 22}));
 }
 
@@ -38,21 +38,21 @@ TEST_F(TemplateSearch, HigherOccurrenceWinsOverLeftOne) {
     Paste(area, mark, 2, 9);
     Paste(area, mark, 30, 5);
     Point found;
-    ASSERT_TRUE(MatchTemplate(area, mark, found));
+    ASSERT_TRUE(MatchTemplate(imaging, area, mark, found));
     EXPECT_EQ(found, (Point{32, 7}));
 }
 
 TEST_F(TemplateSearch, TemplateOfAreaSizeIsTriedOnceAndLargerNever) {
     const Bitmap area = Numbered(6, 5);
     Point found{-1, -1};
-    ASSERT_TRUE(MatchTemplate(area, area, found));
+    ASSERT_TRUE(MatchTemplate(imaging, area, area, found));
     EXPECT_EQ(found, (Point{3, 2}));
 
     const Point untouched{-5, -6};
     found = untouched;
-    EXPECT_FALSE(MatchTemplate(area, Numbered(7, 5), found));
-    EXPECT_FALSE(MatchTemplateApprox(area, Numbered(6, 6), found, 100));
-    EXPECT_FALSE(MatchTemplate(area, Bitmap(), found));
+    EXPECT_FALSE(MatchTemplate(imaging, area, Numbered(7, 5), found));
+    EXPECT_FALSE(MatchTemplateApprox(imaging, area, Numbered(6, 6), found, 100));
+    EXPECT_FALSE(MatchTemplate(imaging, area, Bitmap(), found));
     EXPECT_EQ(found, untouched);
 }
 
@@ -73,9 +73,9 @@ TEST_F(TemplateSearch, ToleranceIsPerChannelAndInclusive) {
     };
     const Bitmap tmpl = Filled(1, 1, Xrgb(100, 100, 100));
     for (const Case& c : cases) {
-        Imaging().matchTolerance = c.tolerance;
+        imaging.matchTolerance = c.tolerance;
         Point found;
-        EXPECT_EQ(MatchTemplate(Filled(9, 3, c.areaPixel), tmpl, found), c.found) << c.tolerance;
+        EXPECT_EQ(MatchTemplate(imaging, Filled(9, 3, c.areaPixel), tmpl, found), c.found) << c.tolerance;
     }
 }
 
@@ -97,10 +97,10 @@ TEST_F(TemplateSearch, MismatchesWithinTheBudgetArePassedOver) {
         Paste(area, tmpl, 1, 2);
         for (int32_t i = 0; i < wrong; ++i) area.SetPixel(1 + i % 10, 2 + i / 10, Xrgb(0, 0, 0));
         Point found;
-        EXPECT_EQ(MatchTemplateApprox(area, tmpl, found, 15), wrong <= 15) << wrong;
-        EXPECT_EQ(MatchTemplateApprox(area, tmpl, found, 1), wrong <= 1) << wrong;
-        EXPECT_EQ(MatchTemplateApprox(area, tmpl, found, 0), wrong == 0) << wrong;
-        EXPECT_EQ(MatchTemplate(area, tmpl, found), wrong == 0) << wrong;
+        EXPECT_EQ(MatchTemplateApprox(imaging, area, tmpl, found, 15), wrong <= 15) << wrong;
+        EXPECT_EQ(MatchTemplateApprox(imaging, area, tmpl, found, 1), wrong <= 1) << wrong;
+        EXPECT_EQ(MatchTemplateApprox(imaging, area, tmpl, found, 0), wrong == 0) << wrong;
+        EXPECT_EQ(MatchTemplate(imaging, area, tmpl, found), wrong == 0) << wrong;
     }
 }
 
@@ -128,6 +128,7 @@ bool PlainMatch(const Bitmap& area, const Bitmap& tmpl, int32_t t, int32_t budge
 // Random pictures of few colour levels, so that near matches are common; every third
 // template is cut from its area's bottom-right corner, so that many are found.
 void ExpectAgreementWithPlainRule(FirstFitInRowFn kernel, bool publicPath) {
+    ImagingState imaging;
     std::mt19937 rng(1234);
     std::uniform_int_distribution<int> size(1, 9), areaSize(1, 40), percent(0, 60), tol(0, 120);
     int found = 0;
@@ -145,8 +146,8 @@ void ExpectAgreementWithPlainRule(FirstFitInRowFn kernel, bool publicPath) {
         Point expected{-1, -1}, actual{-1, -1};
         const bool plain = PlainMatch(area, tmpl, t, budget, expected);
         if (publicPath) {
-            Imaging().matchTolerance = t;
-            ASSERT_EQ(MatchTemplateApprox(area, tmpl, actual, p), plain) << i;
+            imaging.matchTolerance = t;
+            ASSERT_EQ(MatchTemplateApprox(imaging, area, tmpl, actual, p), plain) << i;
         } else {
             Point topLeft;
             ASSERT_EQ(SearchTemplate(XrgbView::Of(area), XrgbView::Of(tmpl), t, budget, topLeft, kernel), plain) << i;
@@ -177,12 +178,12 @@ TEST_F(TemplateSearch, PaletteImagesCompareExactlyWithoutBudget) {
     std::memcpy(area.RowData(0), areaIndices, 4);
     const uint8_t tmplIndices[] = {1, 1};
     std::memcpy(tmpl.RowData(0), tmplIndices, 2);
-    Imaging().matchTolerance = 45;
+    imaging.matchTolerance = 45;
     Point found;
-    ASSERT_TRUE(MatchTemplate(area, tmpl, found));
+    ASSERT_TRUE(MatchTemplate(imaging, area, tmpl, found));
     EXPECT_EQ(found, (Point{2, 0}));
     tmpl.RowData(0)[1] = 2;  // 101 instead of 100: near, but not equal
-    EXPECT_FALSE(MatchTemplateApprox(area, tmpl, found, 100));
+    EXPECT_FALSE(MatchTemplateApprox(imaging, area, tmpl, found, 100));
 }
 
 }  // namespace

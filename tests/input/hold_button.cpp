@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "input/mouse_input.h"
+#include "input/random_source.h"
 #include "platform/stop_signals.h"
 #include "platform/x11/x11_desktop.h"
 
@@ -15,14 +16,13 @@ int main() {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    pz::SetActiveDesktop(desktop.get());
     pz::InstallStopHandlers();
     if (!desktop->ArmEmergencyRelease()) return 3;
     const pz::WindowHandle root = desktop->DesktopWindow();
     const int32_t x = desktop->ScreenWidth() / 2, y = desktop->ScreenHeight() / 2;
-    while (!pz::StopRequested()) pz::ClickAt(root, x, y, pz::MOUSE_LEFT, true, 0, 0, HOLD_MS);
+    pz::RandomSource random;
+    while (!pz::StopRequested()) pz::ClickAt(*desktop, random, root, x, y, pz::MOUSE_LEFT, true, 0, 0, HOLD_MS);
     pz::ReleaseHeldButtons(*desktop);
-    pz::SetActiveDesktop(nullptr);
     desktop.reset();
     pz::EndByStopSignal();
     return 0;

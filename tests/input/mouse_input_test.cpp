@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "platform/fake/fake_desktop.h"
 
@@ -16,12 +16,10 @@ using ::testing::ElementsAre;
 class MouseInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetActiveDesktop(&desktop);
         // Outer rectangle at (200, 100); the frame size plays no part in window coordinates.
         window = desktop.AddWindow(FakeWindow{"Chrome_WidgetWin_1", "game", {200, 100, 1000, 700}});
         desktop.SetCursor({5, 7});
     }
-    void TearDown() override { SetActiveDesktop(nullptr); }
 
     std::vector<uint32_t> MouseFlags() const {
         std::vector<uint32_t> flags;
@@ -29,7 +27,18 @@ protected:
         return flags;
     }
 
+    // The clicks' offsets and hold times within a rectangle of 6 x 6 pixels, n clicks.
+    std::vector<Point> ClickPoints(RandomSource& source, int n) {
+        std::vector<Point> points;
+        for (int i = 0; i < n; ++i) {
+            ClickInRect(desktop, source, window, {97, 197, 103, 203}, MOUSE_LEFT, false, 0, 0, 0);
+            points.push_back(desktop.CursorPos());
+        }
+        return points;
+    }
+
     FakeDesktop desktop{1920, 1080};
+    RandomSource random{42};
     WindowHandle window = 0;
 };
 
@@ -39,7 +48,7 @@ TEST_F(MouseInputTest, MoveCursorToNormalisesToTheLastPixel) {
     };
     for (Case c : {Case{0, 0, 0, 0}, Case{1919, 1079, 65535, 65535}, Case{960, 540, 32784, 32797}}) {
         desktop.ClearInputs();
-        MoveCursorTo(c.x, c.y);
+        MoveCursorTo(desktop, c.x, c.y);
         ASSERT_EQ(desktop.Inputs().size(), 1u);
         const MouseInput& mi = desktop.Inputs()[0].mi;
         EXPECT_EQ(mi.flags, 0x8001u);
@@ -52,7 +61,7 @@ TEST_F(MouseInputTest, MoveCursorToNormalisesToTheLastPixel) {
 TEST_F(MouseInputTest, ClickAtPressesAtTheOuterRectanglePointAndPutsThePointerBack) {
     std::vector<FakeClick> clicks;
     desktop.OnClick([&](const FakeClick& c) { clicks.push_back(c); });
-    ASSERT_TRUE(ClickAt(window, 50, 60, MOUSE_LEFT, true, 10, 3, 8));
+    ASSERT_TRUE(ClickAt(desktop, random, window, 50, 60, MOUSE_LEFT, true, 10, 3, 8));
     EXPECT_THAT(MouseFlags(), ElementsAre(0x8001u, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 0x8001u));
     ASSERT_EQ(clicks.size(), 2u);
     EXPECT_EQ(clicks[0].screen, (Point{250, 160}));
@@ -68,7 +77,7 @@ TEST_F(MouseInputTest, ClickAtPressesAtTheOuterRectanglePointAndPutsThePointerBa
 }
 
 TEST_F(MouseInputTest, ClickAtWithoutRestoreLeavesThePointerOnTheTarget) {
-    ASSERT_TRUE(ClickAt(window, 50, 60, MOUSE_LEFT, false, 10, 0, 8));
+    ASSERT_TRUE(ClickAt(desktop, random, window, 50, 60, MOUSE_LEFT, false, 10, 0, 8));
     EXPECT_EQ(desktop.Inputs().size(), 3u);
     EXPECT_EQ(desktop.CursorPos(), (Point{250, 160}));
 }
@@ -93,7 +102,7 @@ TEST_F(MouseInputTest, ButtonsMapThroughTheSwapSetting) {
     for (const Case& c : cases) {
         desktop.ClearInputs();
         desktop.SetButtonsSwapped(c.swapped);
-        ASSERT_TRUE(ClickAt(window, 1, 1, c.button, false, 0, 0, 0));
+        ASSERT_TRUE(ClickAt(desktop, random, window, 1, 1, c.button, false, 0, 0, 0));
         EXPECT_THAT(MouseFlags(), ElementsAre(0x8001u, c.down, c.up))
             << "button " << c.button << " swapped " << c.swapped;
     }
@@ -101,18 +110,17 @@ TEST_F(MouseInputTest, ButtonsMapThroughTheSwapSetting) {
 
 TEST_F(MouseInputTest, AVanishedWindowGetsNoInputAtAll) {
     desktop.RemoveWindow(window);
-    EXPECT_FALSE(ClickAt(window, 50, 60, MOUSE_LEFT, true, 10, 0, 8));
-    EXPECT_FALSE(ClickInRect(window, {0, 0, 10, 10}, MOUSE_LEFT, true, 10, 0, 8));
+    EXPECT_FALSE(ClickAt(desktop, random, window, 50, 60, MOUSE_LEFT, true, 10, 0, 8));
+    EXPECT_FALSE(ClickInRect(desktop, random, window, {0, 0, 10, 10}, MOUSE_LEFT, true, 10, 0, 8));
     EXPECT_TRUE(desktop.Inputs().empty());
     EXPECT_EQ(desktop.CursorPos(), (Point{5, 7}));
 }
 
 TEST_F(MouseInputTest, ClickInRectStaysInsideTheHalfOpenRectangle) {
-    std::srand(42);
     std::set<std::pair<int32_t, int32_t>> seen;
     for (int i = 0; i < 2000; ++i) {
         desktop.ClearInputs();
-        ASSERT_TRUE(ClickInRect(window, {97, 197, 103, 203}, MOUSE_LEFT, false, 0, 0, 0));
+        ASSERT_TRUE(ClickInRect(desktop, random, window, {97, 197, 103, 203}, MOUSE_LEFT, false, 0, 0, 0));
         Point p = desktop.CursorPos();
         seen.insert({p.x - 200, p.y - 100});
     }
@@ -121,34 +129,46 @@ TEST_F(MouseInputTest, ClickInRectStaysInsideTheHalfOpenRectangle) {
     EXPECT_EQ(*seen.rbegin(), std::make_pair(102, 202));
 }
 
-TEST_F(MouseInputTest, ClickInRectDrawsItsRandomNumbersBeforeTheWindowTest) {
-    std::srand(7);
-    std::rand();
-    std::rand();
-    int third = std::rand();
-    desktop.RemoveWindow(window);
-    std::srand(7);
-    EXPECT_FALSE(ClickInRect(window, {0, 0, 10, 10}, MOUSE_LEFT, false, 0, 0, 0));
-    EXPECT_EQ(std::rand(), third);
+// One source for the whole session: clicks in a row keep drawing, where reseeding from the
+// clock at every step made two steps in one second click the same points.
+TEST_F(MouseInputTest, ClicksInARowDrawFreshOffsetsAndASeededSourceRepeatsThem) {
+    RandomSource first{7};
+    const std::vector<Point> a = ClickPoints(first, 8), b = ClickPoints(first, 8);
+    EXPECT_NE(a, b);
+    RandomSource again{7};
+    EXPECT_EQ(ClickPoints(again, 8), a);
+    EXPECT_EQ(ClickPoints(again, 8), b);
+}
+
+TEST_F(MouseInputTest, HoldTimesVaryFromClickToClick) {
+    std::set<uint64_t> holds;
+    for (int i = 0; i < 64; ++i) {
+        const uint64_t before = desktop.SleptMs();
+        ASSERT_TRUE(ClickAt(desktop, random, window, 1, 1, MOUSE_LEFT, false, 0, 0, 8));
+        holds.insert(desktop.SleptMs() - before);
+    }
+    EXPECT_GT(holds.size(), 1u);
+    EXPECT_GE(*holds.begin(), 8u);
+    EXPECT_LE(*holds.rbegin(), 15u);
 }
 
 TEST_F(MouseInputTest, PrimaryButtonIsTheLogicalLeftOne) {
     desktop.SetKeyDown(VK_LBUTTON, true);
-    EXPECT_TRUE(IsPrimaryButtonDown());
+    EXPECT_TRUE(IsPrimaryButtonDown(desktop));
     desktop.SetButtonsSwapped(true);
-    EXPECT_FALSE(IsPrimaryButtonDown());
+    EXPECT_FALSE(IsPrimaryButtonDown(desktop));
     desktop.SetKeyDown(VK_RBUTTON, true);
-    EXPECT_TRUE(IsPrimaryButtonDown());
+    EXPECT_TRUE(IsPrimaryButtonDown(desktop));
 }
 
 TEST_F(MouseInputTest, WaitWithMessagesPumpsUntilTheTimeIsUpAcrossTheTickWrap) {
     int hookCalls = 0;
     desktop.SetMessagePumpHook([&] { ++hookCalls; });
-    WaitWithMessages(0);
+    WaitWithMessages(desktop, 0);
     EXPECT_EQ(hookCalls, 0);
 
     desktop.SetTickCount(0xFFFFFFFDu);
-    WaitWithMessages(5);
+    WaitWithMessages(desktop, 5);
     EXPECT_EQ(hookCalls, 5);
     EXPECT_EQ(desktop.TickCount(), 2u);
 }

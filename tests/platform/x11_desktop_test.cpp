@@ -61,13 +61,13 @@ TEST_F(X11DesktopTest, MinimisedAndSmallWindowsAreNotCandidates) {
     client->Minimise(minimised);
     ASSERT_TRUE(WaitUntil([&] { return desktop->IsMinimised(minimised); }));
     EXPECT_TRUE(desktop->IsVisible(minimised));
-    EXPECT_EQ(CandidateExclusion(minimised), "minimised");
-    EXPECT_EQ(CandidateExclusion(small), "too small");
+    EXPECT_EQ(CandidateExclusion(*desktop, minimised), "minimised");
+    EXPECT_EQ(CandidateExclusion(*desktop, small), "too small");
     std::vector<WindowHandle> candidates;
-    ListCandidateWindows(candidates);
+    ListCandidateWindows(*desktop, candidates);
     Rect bigRect;
     desktop->WindowRect(big, bigRect);
-    EXPECT_THAT(candidates, ElementsAre(big)) << CandidateExclusion(big) << " " << bigRect.left << "," << bigRect.top << "," << bigRect.right << "," << bigRect.bottom;
+    EXPECT_THAT(candidates, ElementsAre(big)) << CandidateExclusion(*desktop, big) << " " << bigRect.left << "," << bigRect.top << "," << bigRect.right << "," << bigRect.bottom;
 }
 
 TEST_F(X11DesktopTest, CaptureEqualsThePaintedPixels) {
@@ -83,11 +83,12 @@ TEST_F(X11DesktopTest, ClickArrivesAtTheWindowPointAndThePointerGoesBack) {
     Window w = Make({.events = ButtonPressMask | ButtonReleaseMask});
     Rect outer, inner = ClientRect(w);
     ASSERT_TRUE(desktop->WindowRect(w, outer));
+    RandomSource random{1};
     for (bool swapped : {false, true}) {
         client->SetButtonsSwapped(swapped);
         ASSERT_EQ(desktop->ButtonsSwapped(), swapped);
-        MoveCursorTo(7, 9);
-        ASSERT_TRUE(ClickAt(w, 50, 60, MOUSE_LEFT, true, 10, 0, 8));
+        MoveCursorTo(*desktop, 7, 9);
+        ASSERT_TRUE(ClickAt(*desktop, random, w, 50, 60, MOUSE_LEFT, true, 10, 0, 8));
         XEvent press, release;
         ASSERT_TRUE(client->NextEvent(w, ButtonPress, press)) << "swapped " << swapped;
         ASSERT_TRUE(client->NextEvent(w, ButtonRelease, release));
@@ -106,10 +107,10 @@ TEST_F(X11DesktopTest, PrimaryButtonHeldByTheUserIsSeen) {
         unsigned physical = swapped ? 3 : 1;
         XTestFakeButtonEvent(client->Dpy(), physical, True, CurrentTime);
         client->Sync();
-        EXPECT_TRUE(IsPrimaryButtonDown()) << "swapped " << swapped;
+        EXPECT_TRUE(IsPrimaryButtonDown(*desktop)) << "swapped " << swapped;
         XTestFakeButtonEvent(client->Dpy(), physical, False, CurrentTime);
         client->Sync();
-        EXPECT_FALSE(IsPrimaryButtonDown());
+        EXPECT_FALSE(IsPrimaryButtonDown(*desktop));
     }
 }
 
@@ -170,7 +171,7 @@ TEST_F(X11DesktopTest, ZoomResetArrivesAsControlZeroEvenWithShiftHeld) {
     XEvent e;
     ASSERT_TRUE(client->NextEvent(w, KeyPress, e));  // the user's own Shift
 
-    SendZoomResetKeys();
+    SendZoomResetKeys(*desktop);
     ASSERT_TRUE(client->NextEvent(w, KeyPress, e));
     EXPECT_EQ(XLookupKeysym(&e.xkey, 0), XK_Control_L);
     ASSERT_TRUE(client->NextEvent(w, KeyPress, e));

@@ -29,7 +29,7 @@ TEST_F(X11DesktopTest, AWindowThatVanishedAfterListingFailsSoftly) {
     EXPECT_TRUE(desktop->Children(gone).empty());
     EXPECT_FALSE(desktop->ResizeWindow(gone, 600, 500));
     EXPECT_FALSE(desktop->SetForegroundWindow(gone));
-    EXPECT_EQ(CandidateExclusion(gone), "gone");
+    EXPECT_EQ(CandidateExclusion(*desktop, gone), "gone");
     EXPECT_TRUE(desktop->IsWindow(keep));
 }
 
@@ -66,7 +66,7 @@ TEST_F(X11DesktopTest, OnlyNormalWindowsAndDialogsCanBeTheGame) {
                    Case{"_NET_WM_WINDOW_TYPE_NOTIFICATION", "not a normal window"},
                    Case{"_NET_WM_WINDOW_TYPE_NORMAL", ""}, Case{"_NET_WM_WINDOW_TYPE_DIALOG", ""}}) {
         Window w = Make({.windowType = c.type});
-        EXPECT_EQ(CandidateExclusion(w), c.reason) << c.type;
+        EXPECT_EQ(CandidateExclusion(*desktop, w), c.reason) << c.type;
         client->Destroy(w);
     }
 }
@@ -104,7 +104,7 @@ TEST_F(X11DesktopTest, BrowserWindowsHaveAPageChildOverTheirPage) {
                    Case{"tabbed chromium", tabbed, "Chrome_RenderWidgetHostHWND", 80},
                    Case{"firefox", firefox, "MozillaWindowClass", 90}}) {
         SCOPED_TRACE(c.what);
-        WindowHandle page = FindChildWindowByClass(c.window, {c.pageClass}, {}, false);
+        WindowHandle page = FindChildWindowByClass(*desktop, c.window, {c.pageClass}, {}, false);
         ASSERT_NE(page, 0u);
         Rect pageRect, clientRect = ClientRect(c.window);
         ASSERT_TRUE(desktop->WindowRect(page, pageRect));
@@ -114,7 +114,7 @@ TEST_F(X11DesktopTest, BrowserWindowsHaveAPageChildOverTheirPage) {
         EXPECT_EQ(desktop->WindowFromPoint({pageRect.left + 5, pageRect.top + 5}), page);
     }
     // A tabbed window whose picture shows no toolbar has no stand-in.
-    EXPECT_EQ(FindChildWindowByClass(blank, {"Chrome_RenderWidgetHostHWND"}, {}, false), 0u);
+    EXPECT_EQ(FindChildWindowByClass(*desktop, blank, {"Chrome_RenderWidgetHostHWND"}, {}, false), 0u);
 }
 
 TEST_F(X11NoManagerTest, WindowsAreStillListedAndTheLimitIsSaid) {

@@ -22,9 +22,7 @@ protected:
         std::string error;
         desktop = OpenX11Desktop(server.Display(), &error);
         ASSERT_TRUE(desktop) << error;
-        SetActiveDesktop(desktop.get());
     }
-    void TearDown() override { SetActiveDesktop(nullptr); }
 
     Window Make(TestWindowPlan plan) { return client->Create(plan); }
 

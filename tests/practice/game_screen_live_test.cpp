@@ -16,6 +16,7 @@
 #include "engine/shared_values.h"
 #include "platform/x11/x11_desktop.h"
 #include "screen/game_screen.h"
+#include "screen/session.h"
 #include "screen/window_services.h"
 #include "settings/app_settings.h"
 #include "tests/practice/practice_page.h"
@@ -34,12 +35,10 @@ protected:
         std::string error;
         desktop_ = OpenX11Desktop(x_.Display(), &error);
         ASSERT_TRUE(desktop_) << error;
-        screen_ = std::make_unique<GameScreen>(*desktop_, settings_, shared_, engine_);
+        session_ = std::make_unique<Session>(*desktop_);
+        screen_ = &session_->screen;
     }
-    void TearDown() override {
-        screen_.reset();
-        SetActiveDesktop(nullptr);
-    }
+    void TearDown() override { session_.reset(); }
 
     void Launch(const std::string& query) {
         launcher_ = std::make_unique<test::Launcher>(x_.Display(), query);
@@ -71,7 +70,7 @@ protected:
 
     Rect Page() {
         Rect r;
-        desktop_->WindowRect(FindChildWindowByClass(handle_, {"Chrome_RenderWidgetHostHWND"}, {}, false), r);
+        desktop_->WindowRect(FindChildWindowByClass(*desktop_, handle_, {"Chrome_RenderWidgetHostHWND"}, {}, false), r);
         return r;
     }
     bool PageIs(int32_t w, int32_t h) {
@@ -81,10 +80,8 @@ protected:
 
     test::TestXServer x_;
     std::unique_ptr<Desktop> desktop_;
-    AppSettings settings_;
-    SharedValues shared_;
-    EngineState engine_;
-    std::unique_ptr<GameScreen> screen_;
+    std::unique_ptr<Session> session_;
+    GameScreen* screen_ = nullptr;
     std::unique_ptr<test::Launcher> launcher_;
     std::string window_;
     WindowHandle handle_ = 0;
@@ -125,16 +122,16 @@ TEST_F(GameScreenLive, FindsUnzoomsSizesReadsAndPlaysTheBoard) {
     ASSERT_EQ(screen_->CurrentScreenKind(), SCREEN_BOARD);
 
     // The last resize sends the search back to the sectors: read until the board shows again.
-    ASSERT_TRUE(Monitor([&] { return screen_->CurrentScreenKind() == SCREEN_BOARD && shared_.currentBoard.size() == 56; }, 10s));
+    ASSERT_TRUE(Monitor([&] { return screen_->CurrentScreenKind() == SCREEN_BOARD && session_->shared.currentBoard.size() == 56; }, 10s));
     const std::string board = Field("board");
-    EXPECT_EQ(shared_.currentBoard, board);
-    EXPECT_EQ(shared_.buzzWord, Field("buzz"));
+    EXPECT_EQ(session_->shared.currentBoard, board);
+    EXPECT_EQ(session_->shared.buzzWord, Field("buzz"));
 
     const std::string word = WordOnBoard(board);
     ASSERT_FALSE(word.empty()) << board;
-    shared_.wordList.Insert(-1, word);
-    shared_.wordList.Select(0);
-    shared_.autoPlay = true;
+    session_->shared.wordList.Insert(-1, word);
+    session_->shared.wordList.Select(0);
+    session_->shared.autoPlay = true;
     ASSERT_TRUE(screen_->IsGameInForeground());
     screen_->PlayActions({PLAY_SELECTED_WORD});
     EXPECT_TRUE(Wait([&] { return Field("words") == "1"; }, 5s)) << word << ": " << Title();
@@ -148,7 +145,7 @@ TEST_F(GameScreenLive, ClicksTheEndScreensButton) {
         state = screen_->LastGameState();
         return screen_->CurrentScreenKind() == SCREEN_END && state[11] == 'X';
     }, 20s)) << Title();
-    shared_.autoPlay = true;
+    session_->shared.autoPlay = true;
     screen_->BringGameToFront();
     ASSERT_TRUE(Wait([&] { return screen_->IsGameInForeground(); }, 5s));
     screen_->PlayActions({11});

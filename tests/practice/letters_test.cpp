@@ -23,25 +23,25 @@ Rect CellRect(int cell) {
     return {a.x - 319 + 45 * col, a.y - 458 + 54 * row - s, a.x - 277 + 45 * col, a.y - 415 + 54 * row - s};
 }
 
-std::string Read(TextRecog& recog, int32_t set, const Rect& rect) {
+std::string Read(ImagingContext imaging, TextRecog& recog, int32_t set, const Rect& rect) {
     recog.SetContext(GAME_WINDOW, set);
-    std::string text = recog.ReadText(rect, TEXT, PAPER, 15, 1, true);
+    std::string text = recog.ReadText(imaging, rect, TEXT, PAPER, 15, 1, true);
     std::erase(text, '.');
     return text;
 }
 
-std::string ReadBoard(TextRecog& recog) {
+std::string ReadBoard(ImagingContext imaging, TextRecog& recog) {
     std::string board;
     for (int cell = 0; cell < 56; ++cell) {
-        const std::string text = Read(recog, TEMPLATE_SET_TILES, CellRect(cell));
+        const std::string text = Read(imaging, recog, TEMPLATE_SET_TILES, CellRect(cell));
         board += text.empty() ? '.' : text[0];
     }
     return board;
 }
 
-std::string ReadBuzz(TextRecog& recog) {
+std::string ReadBuzz(ImagingContext imaging, TextRecog& recog) {
     const Point a = test::BOARD_ANCHOR;
-    return Read(recog, TEMPLATE_SET_BUZZ, {a.x - 184, a.y - 529, a.x + 5, a.y - 503});
+    return Read(imaging, recog, TEMPLATE_SET_BUZZ, {a.x - 184, a.y - 529, a.x + 5, a.y - 503});
 }
 
 TEST(PracticeLetters, BoardsAndBuzzWordsOfManySeedsReadBackExactly) {
@@ -59,12 +59,11 @@ TEST(PracticeLetters, BoardsAndBuzzWordsOfManySeedsReadBackExactly) {
         const std::string buzz = test::TitleField(title, "buzz");
         ASSERT_EQ(board.size(), 56u) << title;
         ASSERT_FALSE(buzz.empty()) << title;
-        Imaging().windowSnapshot = shot;
+        ImagingState state{0, shot};
         TextRecog recog;
-        EXPECT_EQ(ReadBoard(recog), board) << query;
-        EXPECT_EQ(ReadBuzz(recog), buzz) << query;
+        EXPECT_EQ(ReadBoard({nullptr, state}, recog), board) << query;
+        EXPECT_EQ(ReadBuzz({nullptr, state}, recog), buzz) << query;
     }
-    Imaging().windowSnapshot = Bitmap();
 }
 
 // The run lengths that the generated table must hold for the tile I and the wild tile.

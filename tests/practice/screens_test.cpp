@@ -66,11 +66,10 @@ std::optional<Point> Find(const Bitmap& shot, uint16_t id, const Rect& area, Sea
     EXPECT_FALSE(tmpl.IsNull()) << "template " << id;
     Bitmap piece;
     CropBitmap(shot, area, piece);
-    Imaging().matchTolerance = search.tolerance;
+    const ImagingState imaging{search.tolerance, {}};
     Point at;
-    const bool found = search.percent > 0 ? MatchTemplateApprox(piece, tmpl, at, search.percent)
-                                          : MatchTemplate(piece, tmpl, at);
-    Imaging().matchTolerance = 0;
+    const bool found = search.percent > 0 ? MatchTemplateApprox(imaging, piece, tmpl, at, search.percent)
+                                          : MatchTemplate(imaging, piece, tmpl, at);
     if (!found) return std::nullopt;
     return Point{area.left + at.x, area.top + at.y};
 }

@@ -30,16 +30,17 @@ Art Block(int rows, int columns) {
 // The snapshot holds a picture drawn on black; ReadText reads it as the board reader does.
 class Reader : public ::testing::Test {
 protected:
-    void TearDown() override { Imaging() = ImagingState{}; }
-
     std::string Read(const Art& art, const std::vector<int32_t>& table, int32_t set = 2005,
                      uint32_t ink = INK) {
-        Imaging().windowSnapshot = test::Draw(art, ink, 0);
+        state.windowSnapshot = test::Draw(art, ink, 0);
         TextRecog recog(table);
         recog.SetContext(GAME, set);
         const Rect rect{0, 0, int32_t(art[0].size()) - 1, int32_t(art.size()) - 1};
-        return recog.ReadText(rect, TEXT, PAPER, 15, 1, true);
+        return recog.ReadText(imaging, rect, TEXT, PAPER, 15, 1, true);
     }
+
+    ImagingState state;
+    ImagingContext imaging{nullptr, state};
 };
 
 TEST_F(Reader, IdenticalGlyphIsRecognised) {
@@ -119,12 +120,12 @@ TEST_F(Reader, EachSetReadsWithItsOwnTemplates) {
 // A rectangle reaching the end of the int range reads what lies inside the picture,
 // without its width wrapping.
 TEST_F(Reader, RectangleToTheEndOfTheIntRangeReadsThePicture) {
-    Imaging().windowSnapshot = test::Draw(I_ART, INK, 0);
+    state.windowSnapshot = test::Draw(I_ART, INK, 0);
     const std::vector<int32_t> noTemplates;
     TextRecog recog(noTemplates);
     recog.SetContext(GAME, 2005);
-    EXPECT_EQ(recog.ReadText(Rect{0, 0, INT32_MAX, 3}, TEXT, PAPER, 0, 1, true), "");
-    EXPECT_EQ(recog.ReadText(Rect{INT32_MAX - 2, 0, INT32_MAX, 3}, TEXT, PAPER, 0, 1, true), "");
+    EXPECT_EQ(recog.ReadText(imaging, Rect{0, 0, INT32_MAX, 3}, TEXT, PAPER, 0, 1, true), "");
+    EXPECT_EQ(recog.ReadText(imaging, Rect{INT32_MAX - 2, 0, INT32_MAX, 3}, TEXT, PAPER, 0, 1, true), "");
 }
 
 TEST_F(Reader, RectangleWithoutInkReadsEmpty) {

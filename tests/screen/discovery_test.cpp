@@ -47,7 +47,7 @@ TEST(Discovery, ColdSearchFindsTheBoardInTheBottomRightQuarterOnly) {
     EXPECT_EQ(calls[4].sector, 7);
     EXPECT_EQ(world.screen.GetAnchor(), (Point{561, 580}));
     EXPECT_EQ(world.screen.regions[12], (Rect{561 - 96, 580 - 63, 561 + 33, 580 - 29}));
-    EXPECT_EQ(Imaging().matchTolerance, 0);
+    EXPECT_EQ(world.session.imaging.matchTolerance, 0);
 
     // In a large window the same board lies in the bottom-left quarter: never found cold.
     GameWorld large;

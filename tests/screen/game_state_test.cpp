@@ -58,7 +58,7 @@ TEST(GameState, EveryScreenGivesItsKindAndString) {
             EXPECT_EQ(world.screen.CurrentScreenKind(), c.kind);
             EXPECT_EQ(world.screen.LastGameState(), c.state);
             EXPECT_EQ(world.shared.bonusRound, c.state[15] == 'X');
-            EXPECT_EQ(Imaging().matchTolerance, 0);
+            EXPECT_EQ(world.session.imaging.matchTolerance, 0);
             EXPECT_TRUE(world.desktop.Inputs().empty()) << "reading never clicks";
         }
     }
@@ -261,17 +261,15 @@ public:
 
 TEST(GameState, SnapshotThatCannotBeTakenFindsNothing) {
     NoSnapshotDesktop desktop;
-    AppSettings settings;
-    SharedValues shared;
-    EngineState engine;
-    GameScreen screen(desktop, settings, shared, engine);
+    Session session(desktop);
+    GameScreen& screen = session.screen;
     FakeWindow window{"Chrome_WidgetWin_1", "Practice", {0, 0, 850, 625}};
     window.picture = test::Shot("board");
     desktop.AddWindow(window);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(screen.ReadGameState(), BlankGameState);
     EXPECT_TRUE(screen.HasGameWindow());
     EXPECT_FALSE(screen.IsGameLocated());
-    EXPECT_EQ(Imaging().matchTolerance, 0);
+    EXPECT_EQ(session.imaging.matchTolerance, 0);
 }
 
 TEST(GameState, PartlyCoveredBoardReadsTheCoveredTilesAsEmpty) {

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh world for the game-screen tests: a fake desktop, the settings, the shared values,
-// the engine's state and the game screen over them, and helpers that place headless shots
+// A fresh world for the game-screen tests: a fake desktop and a seeded session over it (the
+// settings, the shared values, the engine's state and the game screen), and helpers that place headless shots
 // of the practice game into browser windows.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "imaging/png_io.h"
 #include "platform/fake/fake_desktop.h"
 #include "screen/game_screen.h"
+#include "screen/session.h"
 #include "settings/app_settings.h"
 
 namespace pz::test {
@@ -40,7 +41,7 @@ struct BrowserPlan {
 };
 
 struct GameWorld {
-    GameWorld() : screen(desktop, settings, shared, engine) { RecordPresses(); }
+    GameWorld() { RecordPresses(); }
 
     // A browser window on top, showing the shot in its page; its page child is a marker only
     // (invisible, so the window's own picture shows through it).
@@ -58,10 +59,12 @@ struct GameWorld {
     std::vector<InputRecord> KeyRecords();
 
     FakeDesktop desktop{1920, 1080};
-    AppSettings settings;
-    SharedValues shared;
-    EngineState engine;
-    GameScreen screen;
+    Session session{desktop, AppSettings{}, 1};
+    AppSettings& settings = session.settings;
+    SharedValues& shared = session.shared;
+    // The engine's state as a search leaves it: tests write the search result themselves.
+    EngineState& engine = const_cast<EngineState&>(session.engine.State());
+    GameScreen& screen = session.screen;
 
 private:
     struct Press {

@@ -9,8 +9,6 @@ namespace {
 
 class WindowGeometryTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetActiveDesktop(&desktop); }
-    void TearDown() override { SetActiveDesktop(nullptr); }
     FakeDesktop desktop;
 };
 
@@ -22,20 +20,20 @@ TEST_F(WindowGeometryTest, IsPointInWindowIncludesBothEnds) {
     };
     for (Case c : {Case{0, 0, true}, Case{100, 50, true}, Case{50, 25, true}, Case{-1, 0, false},
                    Case{101, 0, false}, Case{0, 51, false}, Case{0, -1, false}}) {
-        EXPECT_EQ(IsPointInWindow(w, c.x, c.y), c.inside) << c.x << "," << c.y;
+        EXPECT_EQ(IsPointInWindow(desktop, w, c.x, c.y), c.inside) << c.x << "," << c.y;
     }
     desktop.RemoveWindow(w);
-    EXPECT_FALSE(IsPointInWindow(w, 0, 0));
+    EXPECT_FALSE(IsPointInWindow(desktop, w, 0, 0));
 }
 
 TEST_F(WindowGeometryTest, TopLevelAncestorClimbsToTheWindowBelowTheDesktop) {
     WindowHandle top = desktop.AddWindow(FakeWindow{"c", "t", {0, 0, 500, 500}});
     WindowHandle child = desktop.AddChild(top, FakeWindow{"c", "", {10, 10, 400, 400}});
     WindowHandle grandchild = desktop.AddChild(child, FakeWindow{"c", "", {20, 20, 300, 300}});
-    EXPECT_EQ(TopLevelAncestor(grandchild), top);
-    EXPECT_EQ(TopLevelAncestor(child), top);
-    EXPECT_EQ(TopLevelAncestor(top), top);
-    EXPECT_EQ(TopLevelAncestor(0), 0u);
+    EXPECT_EQ(TopLevelAncestor(desktop, grandchild), top);
+    EXPECT_EQ(TopLevelAncestor(desktop, child), top);
+    EXPECT_EQ(TopLevelAncestor(desktop, top), top);
+    EXPECT_EQ(TopLevelAncestor(desktop, 0), 0u);
 }
 
 TEST(WindowGeometry, RectCentreRoundsHalfSizesUp) {

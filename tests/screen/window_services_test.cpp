@@ -13,15 +13,13 @@ using ::testing::ElementsAre;
 
 class WindowServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetActiveDesktop(&desktop); }
-    void TearDown() override { SetActiveDesktop(nullptr); }
-
     WindowHandle Add(const std::string& cls, const std::string& title, int32_t w = 800,
                      int32_t h = 600) {
         return desktop.AddWindow(FakeWindow{cls, title, {10, 10, 10 + w, 10 + h}});
     }
 
     FakeDesktop desktop;
+    ImagingState imaging;
 };
 
 TEST_F(WindowServicesTest, EachTestExcludesWithItsReason) {
@@ -49,10 +47,10 @@ TEST_F(WindowServicesTest, EachTestExcludesWithItsReason) {
     for (const Case& c : cases) {
         WindowHandle w = Add("Chrome_WidgetWin_1", "Word game");
         c.change(*desktop.Window(w));
-        EXPECT_EQ(CandidateExclusion(w), c.reason) << c.what;
+        EXPECT_EQ(CandidateExclusion(desktop, w), c.reason) << c.what;
         desktop.RemoveWindow(w);
     }
-    EXPECT_EQ(CandidateExclusion(12345), "gone");
+    EXPECT_EQ(CandidateExclusion(desktop, 12345), "gone");
 }
 
 TEST_F(WindowServicesTest, ExclusionListHasFortyEntriesInOrder) {
@@ -61,7 +59,7 @@ TEST_F(WindowServicesTest, ExclusionListHasFortyEntriesInOrder) {
     EXPECT_EQ(EXCLUDED_CLASS_TEXTS.back(), "Qt5QWindow");
     // "ThumbnailStackClass" contains no earlier entry, so the reason names itself.
     WindowHandle w = Add("ThumbnailStackClass", "t");
-    EXPECT_EQ(CandidateExclusion(w), "class contains \"ThumbnailStackClass\"");
+    EXPECT_EQ(CandidateExclusion(desktop, w), "class contains \"ThumbnailStackClass\"");
 }
 
 TEST_F(WindowServicesTest, CandidatesComeTopOfTheZOrderFirstAndAreAppended) {
@@ -69,7 +67,7 @@ TEST_F(WindowServicesTest, CandidatesComeTopOfTheZOrderFirstAndAreAppended) {
     Add("Chrome_WidgetWin_1", "small", 300, 300);
     WindowHandle top = Add("Chrome_WidgetWin_1", "Chromium");
     std::vector<WindowHandle> list{99};
-    EXPECT_EQ(ListCandidateWindows(list), 2);
+    EXPECT_EQ(ListCandidateWindows(desktop, list), 2);
     EXPECT_THAT(list, ElementsAre(99u, top, bottom));
 }
 
@@ -82,13 +80,13 @@ TEST_F(WindowServicesTest, FindChildWindowByClassTakesTheFirstMatchDepthFirst) {
     (void)nameless;
     (void)later;
 
-    EXPECT_EQ(FindChildWindowByClass(top, {"chrome_renderwidgethosthwnd"}, {}, false), page);
-    EXPECT_EQ(FindChildWindowByClass(top, {"chrome_renderwidgethosthwnd"}, {}, true), 0u);
-    EXPECT_EQ(FindChildWindowByClass(top, {"Chrome", "HWND"}, {}, true), page);
-    EXPECT_EQ(FindChildWindowByClass(top, {"D3D"}, {"Intermediate"}, true), 0u);
+    EXPECT_EQ(FindChildWindowByClass(desktop, top, {"chrome_renderwidgethosthwnd"}, {}, false), page);
+    EXPECT_EQ(FindChildWindowByClass(desktop, top, {"chrome_renderwidgethosthwnd"}, {}, true), 0u);
+    EXPECT_EQ(FindChildWindowByClass(desktop, top, {"Chrome", "HWND"}, {}, true), page);
+    EXPECT_EQ(FindChildWindowByClass(desktop, top, {"D3D"}, {"Intermediate"}, true), 0u);
     // An empty required text matches any named child, never the nameless one.
-    EXPECT_EQ(FindChildWindowByClass(outer, {""}, {}, false), page);
-    EXPECT_EQ(FindChildWindowByClass(424242, {""}, {}, false), 0u);
+    EXPECT_EQ(FindChildWindowByClass(desktop, outer, {""}, {}, false), page);
+    EXPECT_EQ(FindChildWindowByClass(desktop, 424242, {""}, {}, false), 0u);
 }
 
 TEST_F(WindowServicesTest, SnapshotCoversTheOuterRectangleWithItsEdges) {
@@ -96,19 +94,19 @@ TEST_F(WindowServicesTest, SnapshotCoversTheOuterRectangleWithItsEdges) {
     picture.SetPixel(3, 2, 0x00ABCDEF);
     WindowHandle w = desktop.AddWindow(FakeWindow{"c", "t", {10, 20, 14, 23}});
     desktop.Window(w)->picture = picture;
-    ASSERT_TRUE(TakeWindowSnapshot(w));
-    const Bitmap& snapshot = Imaging().windowSnapshot;
+    ASSERT_TRUE(TakeWindowSnapshot(desktop, imaging, w));
+    const Bitmap& snapshot = imaging.windowSnapshot;
     ASSERT_EQ(snapshot.Width(), 5);
     ASSERT_EQ(snapshot.Height(), 4);
     EXPECT_EQ(snapshot.Pixel(3, 2), 0x00ABCDEFu);
     // A vanished window releases the old snapshot rather than keep a stale picture.
     desktop.RemoveWindow(w);
-    EXPECT_FALSE(TakeWindowSnapshot(w));
-    EXPECT_TRUE(Imaging().windowSnapshot.IsNull());
+    EXPECT_FALSE(TakeWindowSnapshot(desktop, imaging, w));
+    EXPECT_TRUE(imaging.windowSnapshot.IsNull());
 }
 
 TEST_F(WindowServicesTest, ZoomResetIsFourSeparateKeyRecords) {
-    SendZoomResetKeys();
+    SendZoomResetKeys(desktop);
     auto key = [](uint16_t vk, uint32_t flags) {
         InputRecord r;
         r.type = InputRecord::Type::Keyboard;

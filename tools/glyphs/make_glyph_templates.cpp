@@ -86,9 +86,10 @@ void AppendSet(std::vector<int32_t>& table, int32_t id, const std::vector<Entry>
 bool ReadsBack(const std::vector<int32_t>& table, int32_t set, const std::vector<Sample>& samples) {
     pz::TextRecog recog({table.data(), table.size()});
     recog.SetContext(1, set);
+    pz::ImagingState imaging;
     for (const Sample& s : samples) {
-        pz::Imaging().windowSnapshot = s.picture;
-        std::string text = recog.ReadText(s.rect, pz::glyphs::TEXT_COLOUR, pz::glyphs::PAPER_COLOUR,
+        imaging.windowSnapshot = s.picture;
+        std::string text = recog.ReadText({nullptr, imaging}, s.rect, pz::glyphs::TEXT_COLOUR, pz::glyphs::PAPER_COLOUR,
                                           pz::glyphs::TEXT_TOLERANCE, 1, true);
         if (text != std::string(1, s.letter)) {
             std::fprintf(stderr, "pz_make_glyph_templates: %s reads back as \"%s\"\n", s.sprite.c_str(), text.c_str());

@@ -1,11 +1,12 @@
-#include "literal_finder.h"
+#include "tests/reference/literal_finder.h"
 
 #include "engine/candidate.h"
 #include "engine/dictionary.h"
 
 namespace pz::test {
 
-bool BuildWordListLiteral(const EngineState& state, const SearchInput& input, ListContext& list) {
+bool BuildWordListLiteral(const EngineState& state, WordIndex::Scratch&, const SearchInput& input,
+                          ListContext& list) {
     list.shared.tracedPath.clear();
     list.shared.wordList.Clear();
     std::string board = FitBoard(input.boardSnapshot);

@@ -5,6 +5,8 @@
 
 namespace pz::test {
 
-bool BuildWordListLiteral(const EngineState& state, const SearchInput& input, ListContext& list);
+// The scratch goes unused: the plain walk keeps nothing between searches.
+bool BuildWordListLiteral(const EngineState& state, WordIndex::Scratch& scratch, const SearchInput& input,
+                          ListContext& list);
 
 }  // namespace pz::test

@@ -1,0 +1,17 @@
+#include "screen/session.h"
+
+namespace pz {
+
+Session::Session(Desktop& desktop, const AppSettings& settings, std::optional<uint32_t> seed,
+                 const ScreenFactory& makeScreen)
+    : desktop(desktop),
+      random(seed ? RandomSource(*seed) : RandomSource()),
+      settings(settings),
+      // The worker shuffles with a generator of its own, seeded from the session's.
+      engine(this->settings, shared, random.NextSeed()),
+      screen_(makeScreen ? makeScreen(*this) : std::make_unique<GameScreen>(*this)),
+      screen(*screen_) {}
+
+Session::~Session() { engine.WaitIdle(); }
+
+}  // namespace pz
