@@ -1,14 +1,12 @@
 #include "engine/dictionary.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <limits>
 #include <new>
 
 #include "engine/code_page.h"
 #include "settings/atomic_file.h"
+#include "platform/file_ops.h"
 #include "platform/program_dir.h"
 
 namespace pz {
@@ -26,12 +24,11 @@ bool KeepPreviousOnce(EngineState& state, const std::string& path) {
     auto& kept = state.backedUpFiles;
     if (std::find(kept.begin(), kept.end(), path) != kept.end()) return true;
     std::string previous;
-    std::error_code ignored;
+    const FileStatus status = StatFile(path);
     if (!ReadWholeFile(path, previous)) {
-        if (std::filesystem::exists(path, ignored)) return false;  // there but unreadable
+        if (status.exists) return false;  // there but unreadable
     } else {
-        struct stat info {};
-        unsigned mode = ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+        const unsigned mode = status.exists ? status.mode : 0644;
         if (!ReplaceFileAtomically(path + BACKUP_SUFFIX, previous, nullptr, mode)) return false;
     }
     kept.push_back(path);

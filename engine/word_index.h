@@ -47,6 +47,9 @@ public:
     // Trie nodes the last search entered: its work, whatever the machine's speed.
     size_t LastSearchSteps() const { return steps_; }
 
+    // The sort key of one word while the index is built (defined beside the build).
+    struct Key;
+
 private:
     struct Node {
         std::uint32_t childMask = 0;   // bit i: a child for 'a' + i
@@ -62,7 +65,7 @@ private:
     struct Walk;
 
     int Child(const Node& node, unsigned char letter) const;
-    void BuildNodes(const std::vector<unsigned __int128>& keys);
+    void BuildNodes(const std::vector<Key>& keys);
     bool IsTarget(const Node& node, const Filter& filter) const;
     bool Open(std::uint32_t node) const;
     void Keep(const Node& node, const Filter& filter) const;

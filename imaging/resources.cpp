@@ -1,11 +1,10 @@
 #include "imaging/resources.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "imaging/png_io.h"
+#include "platform/file_ops.h"
 #include "platform/program_dir.h"
 
 namespace pz {
@@ -13,10 +12,9 @@ namespace pz {
 namespace {
 
 Bitmap LoadOverride(uint16_t id) {
-    const std::filesystem::path file = BesideProgram("templates/" + std::to_string(id) + ".png");
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return Bitmap();
-    return ReadPng(file.string());
+    const std::string file = BesideProgram("templates/" + std::to_string(id) + ".png");
+    if (!StatFile(file).regular) return Bitmap();
+    return ReadPng(file);
 }
 
 }  // namespace

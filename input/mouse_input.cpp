@@ -20,14 +20,14 @@ void SendMouse(Desktop& desktop, uint32_t flags, int32_t dx = 0, int32_t dy = 0)
     desktop.SendInput(record);
 }
 
-uint32_t DownFlag(int physical) {
-    if (physical == MOUSE_LEFT) return MOUSEEVENTF_LEFTDOWN;
-    return physical == MOUSE_MIDDLE ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_RIGHTDOWN;
+MouseFlag DownFlag(int physical) {
+    if (physical == MOUSE_LEFT) return MouseFlag::LeftDown;
+    return physical == MOUSE_MIDDLE ? MouseFlag::MiddleDown : MouseFlag::RightDown;
 }
 
-uint32_t UpFlag(int physical) {
-    if (physical == MOUSE_LEFT) return MOUSEEVENTF_LEFTUP;
-    return physical == MOUSE_MIDDLE ? MOUSEEVENTF_MIDDLEUP : MOUSEEVENTF_RIGHTUP;
+MouseFlag UpFlag(int physical) {
+    if (physical == MOUSE_LEFT) return MouseFlag::LeftUp;
+    return physical == MOUSE_MIDDLE ? MouseFlag::MiddleUp : MouseFlag::RightUp;
 }
 
 // ClickAt from the window test on, with the button already mapped to a physical one.
@@ -41,9 +41,9 @@ bool ClickMapped(WindowHandle window, int32_t x, int32_t y, int physical, bool r
     WindowPointToScreen(window, p);
     MoveCursorTo(p.x, p.y);
     desktop.Sleep(settleDelay);
-    SendMouse(desktop, DownFlag(physical));
+    SendMouse(desktop, uint32_t(DownFlag(physical)));
     desktop.Sleep(holdTime + uint32_t(std::rand() % 8));
-    SendMouse(desktop, UpFlag(physical));
+    SendMouse(desktop, uint32_t(UpFlag(physical)));
     if (restoreCursor) {
         desktop.Sleep(restoreDelay);
         MoveCursorTo(saved.x, saved.y);
@@ -58,7 +58,7 @@ void MoveCursorTo(int32_t x, int32_t y) {
     double cx = desktop.ScreenWidth(), cy = desktop.ScreenHeight();
     auto dx = int32_t(65535.0 / (cx - 1) * x);
     auto dy = int32_t(65535.0 / (cy - 1) * y);
-    SendMouse(desktop, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy);
+    SendMouse(desktop, MouseFlag::Move | MouseFlag::AbsoluteMove, dx, dy);
 }
 
 void WindowPointToScreen(WindowHandle window, Point& p) {
@@ -85,7 +85,7 @@ bool ClickInRect(WindowHandle window, const Rect& rect, int button, bool restore
 
 bool IsPrimaryButtonDown() {
     Desktop& desktop = *ActiveDesktop();
-    return desktop.IsAsyncKeyDown(desktop.ButtonsSwapped() ? VK_RBUTTON : VK_LBUTTON);
+    return desktop.IsAsyncKeyDown(desktop.ButtonsSwapped() ? VirtualKey::RightButton : VirtualKey::LeftButton);
 }
 
 void PumpMessages() { ActiveDesktop()->PumpMessages(); }

@@ -58,6 +58,7 @@ public:
     virtual void SendInput(const InputRecord& record) = 0;
     // The button or key is down at the moment of the call.
     virtual bool IsAsyncKeyDown(uint16_t virtualKey) = 0;
+    bool IsAsyncKeyDown(VirtualKey key) { return IsAsyncKeyDown(uint16_t(key)); }
     virtual Point CursorPos() = 0;
     virtual bool ButtonsSwapped() = 0;
 

@@ -58,6 +58,7 @@ public:
     int32_t ScreenHeight() override;
 
     void SendInput(const InputRecord& record) override;
+    using Desktop::IsAsyncKeyDown;
     bool IsAsyncKeyDown(uint16_t virtualKey) override;
     Point CursorPos() override;
     bool ButtonsSwapped() override;

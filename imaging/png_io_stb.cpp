@@ -1,0 +1,113 @@
+// PNG in and out through the stb header libraries, for builds without libpng (Windows).
+// stb_image turns grey, palette and 16-bit pictures into 8-bit RGB, as png_io.cpp does.
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "imaging/png_io.h"
+#include "settings/atomic_file.h"
+
+namespace pz {
+
+namespace {
+
+// No picture we accept comes near this compressed; a larger file is refused unread.
+constexpr std::uint64_t MAX_PNG_FILE_BYTES = std::uint64_t{1} << 30;
+constexpr int RGB = 3;
+
+void SetError(std::string* error, const std::string& message) {
+    if (error) *error = message;
+}
+
+// The size in the header, read by hand: stb_image refuses a huge picture with no reason
+// to tell. A PNG starts with its signature and the IHDR chunk, width and height big-endian.
+bool HeaderTooLarge(const uint8_t* data, std::size_t size) {
+    static const uint8_t START[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (size < 24 || std::memcmp(data, START, sizeof START) != 0) return false;
+    auto bigEndian = [](const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; };
+    return bigEndian(data + 16) > uint32_t(MAX_PNG_SIDE) || bigEndian(data + 20) > uint32_t(MAX_PNG_SIDE);
+}
+
+std::string Reason() {
+    const char* reason = stbi_failure_reason();
+    return reason ? reason : "not a PNG picture";
+}
+
+}  // namespace
+
+Bitmap ReadPng(const std::string& path, std::string* error) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, error, MAX_PNG_FILE_BYTES)) return Bitmap();
+    return ReadPngMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), error);
+}
+
+Bitmap ReadPngMemory(const uint8_t* data, std::size_t size, std::string* error) {
+    if (size > std::size_t(INT32_MAX)) {
+        SetError(error, "file too large");
+        return Bitmap();
+    }
+    // The header first, so that a huge picture is refused before it is decoded.
+    if (HeaderTooLarge(data, size)) {
+        SetError(error, "picture too large");
+        return Bitmap();
+    }
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, int(size), &width, &height, &channels)) {
+        SetError(error, Reason());
+        return Bitmap();
+    }
+    if (width > MAX_PNG_SIDE || height > MAX_PNG_SIDE) {
+        SetError(error, "picture too large");
+        return Bitmap();
+    }
+    std::unique_ptr<stbi_uc, void (*)(void*)> rgb(
+        stbi_load_from_memory(data, int(size), &width, &height, &channels, RGB), stbi_image_free);
+    if (!rgb) {
+        SetError(error, Reason());
+        return Bitmap();
+    }
+    Bitmap out(width, height);
+    if (out.IsNull()) {
+        SetError(error, "empty picture");
+        return Bitmap();
+    }
+    const stbi_uc* p = rgb.get();
+    for (int32_t y = 0; y < height; ++y) {
+        uint32_t* row = out.Row(y);
+        for (int32_t x = 0; x < width; ++x, p += RGB) row[x] = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+    return out;
+}
+
+bool WritePng(const std::string& path, const Bitmap& bitmap, std::string* error) {
+    if (bitmap.IsNull()) {
+        SetError(error, "empty picture");
+        return false;
+    }
+    std::vector<uint8_t> rgb(std::size_t(bitmap.Width()) * std::size_t(bitmap.Height()) * RGB);
+    uint8_t* p = rgb.data();
+    for (int32_t y = 0; y < bitmap.Height(); ++y) {
+        for (int32_t x = 0; x < bitmap.Width(); ++x) {
+            const uint32_t v = bitmap.Pixel(x, y);
+            *p++ = uint8_t(v >> 16);
+            *p++ = uint8_t(v >> 8);
+            *p++ = uint8_t(v);
+        }
+    }
+    // Encoded in memory, then written by the one writer of replaced files.
+    std::string encoded;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), std::size_t(size));
+    };
+    if (!stbi_write_png_to_func(append, &encoded, bitmap.Width(), bitmap.Height(), RGB, rgb.data(),
+                                bitmap.Width() * RGB)) {
+        SetError(error, "cannot encode the picture");
+        return false;
+    }
+    return ReplaceFileAtomically(path, encoded, error);
+}
+
+}  // namespace pz
