@@ -5,13 +5,13 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "platform/x11/x11_desktop.h"
+#include "platform/backends.h"
 
 namespace pz::cli {
 
 DesktopSession::DesktopSession() {
     std::string error;
-    desktop_ = OpenX11Desktop({}, &error);
+    desktop_ = OpenDesktop({}, error);
     if (!desktop_) {
         Fail(error.c_str());
         return;

@@ -1,5 +1,5 @@
 #pragma once
-// The live X11 desktop for the length of one command; the process has no other.
+// The live desktop for the length of one command; the process has no other.
 #include <memory>
 
 #include "platform/desktop.h"
@@ -8,7 +8,7 @@ namespace pz::cli {
 
 class DesktopSession {
 public:
-    // Opens $DISPLAY and makes it the active desktop; on failure reports it through Fail.
+    // Opens the system's desktop ($DISPLAY on X11) and makes it the active desktop; on failure reports it through Fail.
     DesktopSession();
     ~DesktopSession();
     DesktopSession(const DesktopSession&) = delete;

@@ -13,3 +13,15 @@ add_subdirectory(input)
 add_subdirectory(settings)
 add_subdirectory(engine)
 add_subdirectory(screen)
+
+# CLI11 is header-only; its Debian headers are found through a folder of our own that holds
+# nothing else, as /usr/include would bring the Linux C library's headers in.
+set(PZ_CLI11_SHIM ${CMAKE_BINARY_DIR}/cli11-include)
+if(NOT EXISTS /usr/include/CLI/CLI.hpp)
+  pz_missing("CLI11" libcli11-dev)
+endif()
+file(MAKE_DIRECTORY ${PZ_CLI11_SHIM})
+file(CREATE_LINK /usr/include/CLI ${PZ_CLI11_SHIM}/CLI SYMBOLIC)
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${PZ_CLI11_SHIM})
+add_subdirectory(cli)
