@@ -25,3 +25,18 @@ file(CREATE_LINK /usr/include/CLI ${PZ_CLI11_SHIM}/CLI SYMBOLIC)
 add_library(CLI11::CLI11 INTERFACE IMPORTED)
 target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${PZ_CLI11_SHIM})
 add_subdirectory(cli)
+
+# The tests: GoogleTest built from Debian's source (it has no MinGW package), run as .exe
+# files under Wine (the toolchain file names it as the emulator).
+if(PZ_BUILD_TESTS)
+  set(PZ_GOOGLETEST_SOURCE /usr/src/googletest)
+  if(NOT EXISTS ${PZ_GOOGLETEST_SOURCE}/CMakeLists.txt)
+    pz_missing("The GoogleTest source" googletest)
+  endif()
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  add_subdirectory(${PZ_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  enable_testing()
+  include(GoogleTest)
+  add_subdirectory(tests/win32)
+endif()
