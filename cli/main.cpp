@@ -1,10 +1,12 @@
 // plinket-cli: the program's core from the command line.
 #include <CLI/CLI.hpp>
+#include <string>
 
 #include "cli/commands.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Plinket Zubbit from the command line"};
+    app.set_version_flag("--version", std::string("plinket-cli ") + PZ_VERSION);
     app.require_subcommand(1);
     pz::cli::RegisterEngineCommands(app);
     pz::cli::RegisterImagingCommands(app);

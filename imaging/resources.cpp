@@ -5,14 +5,14 @@
 
 #include "imaging/png_io.h"
 #include "platform/file_ops.h"
-#include "platform/program_dir.h"
+#include "platform/user_files.h"
 
 namespace pz {
 
 namespace {
 
 Bitmap LoadOverride(uint16_t id) {
-    const std::string file = BesideProgram("templates/" + std::to_string(id) + ".png");
+    const std::string file = UserDataPath("templates/" + std::to_string(id) + ".png");
     if (!StatFile(file).regular) return Bitmap();
     return ReadPng(file);
 }
