@@ -14,8 +14,6 @@ namespace pz {
 
 namespace {
 
-// No picture we accept comes near this compressed; a larger file is refused unread.
-constexpr std::uint64_t MAX_PNG_FILE_BYTES = std::uint64_t{1} << 30;
 constexpr int RGB = 3;
 
 void SetError(std::string* error, const std::string& message) {
@@ -37,12 +35,6 @@ std::string Reason() {
 }
 
 }  // namespace
-
-Bitmap ReadPng(const std::string& path, std::string* error) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes, error, MAX_PNG_FILE_BYTES)) return Bitmap();
-    return ReadPngMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), error);
-}
 
 Bitmap ReadPngMemory(const uint8_t* data, std::size_t size, std::string* error) {
     if (size > std::size_t(INT32_MAX)) {
