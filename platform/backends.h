@@ -8,6 +8,7 @@
 
 namespace pz {
 
+// <windows.h> defines OpenDesktop as a macro: a file that includes it #undefs it first.
 // platform: "" for the system's own, or a backend's name. Null, with a reason in error, when
 // it cannot be opened.
 std::unique_ptr<Desktop> OpenDesktop(const std::string& platform, std::string& error);
