@@ -23,9 +23,6 @@ namespace pz {
 
 namespace {
 
-constexpr int MIN_SPEED = 1;
-constexpr int MAX_SPEED = 10;
-constexpr int DEFAULT_SPEED = 5;
 constexpr std::uint16_t TEST_SOUND_ICON = 133;
 constexpr std::uint16_t BROWSE_SOUND_ICON = 134;
 
@@ -81,7 +78,7 @@ CProgramOptions::CProgramOptions(AppSettings& settings, const CConfig& config, S
     setFixedSize(DialogSize(214, 338));
     BuildControls();
     // The one value corrected in memory, whether or not the dialog ends with OK.
-    if (settings_.PlaySpeed < MIN_SPEED || settings_.PlaySpeed > MAX_SPEED) settings_.PlaySpeed = DEFAULT_SPEED;
+    settings_.PlaySpeed = ValidPlaySpeed(settings_.PlaySpeed);
     LoadControls(settings_);
 }
 
@@ -112,7 +109,7 @@ void CProgramOptions::BuildControls() {
 
     Place(new QLabel(QStringLiteral("fast"), this), DialogRect(15, 152, 18, 8));
     speed_ = Place(new QSlider(Qt::Horizontal, this), DialogRect(35, 146, 140, 20), ID_SPEED);
-    speed_->setRange(MIN_SPEED, MAX_SPEED);
+    speed_->setRange(MIN_PLAY_SPEED, MAX_PLAY_SPEED);
     speed_->setTickInterval(1);
     speed_->setTickPosition(QSlider::TicksBelow);
     speed_->setPageStep(1);

@@ -7,6 +7,7 @@
 #include "app/code_page_text.h"
 #include "app/qt_bitmap.h"
 #include "app/skin_art.h"
+#include "game/game_layout.h"
 #include "imaging/resources.h"
 
 namespace pz {
@@ -20,7 +21,6 @@ constexpr int BOARD_MAX_WIDTH = 135;
 constexpr int BOARD_MAX_HEIGHT = 120;
 // With AlwaysHint the marks blink and are gone after the seventh frame.
 constexpr int BLINK_FRAMES = 5;
-constexpr int ELEMENT_POSITIONS = 12;  // screen elements 0 to 11 have pictures
 
 QFont HintFont(int cellHeight) {
     QFont font("Arial");
@@ -46,14 +46,19 @@ ZubbitDisplay::ZubbitDisplay(const BoardPictures& pictures, const DiscoveryState
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-Point ZubbitDisplay::ElementPos(int i) { return (i == 0 || i == 11) ? Point{35, 30} : Point{80, 30}; }
+// The end screen's two elements sit further left in the miniature than all the others.
+Point ZubbitDisplay::ElementPos(int i) {
+    return (i == AGAIN_BUTTON || i == END_PANEL) ? Point{35, 30} : Point{80, 30};
+}
 
 void ZubbitDisplay::SetGameState(const std::string& state) {
+    AdvanceBlink();
     gameState_ = state;
     RequestFrame();
 }
 
 void ZubbitDisplay::SetMarks(const ActionList& actions) {
+    AdvanceBlink();
     blinkCounter_ = 0;
     marks_.fill(NO_MARK);
     if (!actions.empty()) {
@@ -87,6 +92,16 @@ void ZubbitDisplay::SetMarks(const ActionList& actions) {
     RequestFrame();
 }
 
+void ZubbitDisplay::AdvanceBlink() {
+    if (!frameShown_) return;
+    frameShown_ = false;
+    for (Point& mark : marks_) {
+        if (blinkCounter_ > BLINK_FRAMES || !settings_.AlwaysHint) mark = NO_MARK;
+    }
+    ++blinkCounter_;
+    blinkPhase_ = !blinkPhase_;
+}
+
 void ZubbitDisplay::RequestFrame() {
     frameDue_ = true;
     update();
@@ -97,7 +112,9 @@ void ZubbitDisplay::resizeEvent(QResizeEvent*) { frameDue_ = true; }
 void ZubbitDisplay::paintEvent(QPaintEvent*) {
     if (frameDue_ || frame_.size() != size()) {
         frameDue_ = false;
-        DrawFrame();
+        // Before any game state there are no marks to blink.
+        frameShown_ = !gameState_.empty();
+        frame_ = ComposeFrame();
     }
     QPainter(this).drawImage(0, 0, frame_);
 }
@@ -112,7 +129,7 @@ void ZubbitDisplay::BoardScale(double& fx, double& fy, int& width, int& height) 
     fy = h > 0 ? double(height) / h : 1.0;
 }
 
-void ZubbitDisplay::DrawFrame() {
+QImage ZubbitDisplay::ComposeFrame() const {
     // Off-screen first, shown in one copy: no flicker at two frames a second.
     Bitmap canvas(std::max(1, width()), std::max(1, height()));
     for (int32_t y = 0; y < canvas.Height(); ++y) {
@@ -121,13 +138,11 @@ void ZubbitDisplay::DrawFrame() {
             if (sx < skin_.Width() && sy < skin_.Height()) canvas.SetPixel(x, y, skin_.Pixel(sx, sy));
         }
     }
-    if (gameState_.empty()) {
-        frame_ = ToQImage(canvas);
-        return;
-    }
+    if (gameState_.empty()) return ToQImage(canvas);
 
     bool elementDrawn = false;
-    for (int i = 0; i < ELEMENT_POSITIONS && i < int(gameState_.size()); ++i) {
+    // The first clickable element showing, as the word engine picks it.
+    for (int i = 0; i < CLICKABLE_ELEMENTS && i < int(gameState_.size()); ++i) {
         if (gameState_[size_t(i)] != 'X') continue;
         const Point at = ElementPos(i);
         pictures_.regionImages[size_t(i)].DrawTransparent(canvas, at.x, at.y);
@@ -147,15 +162,11 @@ void ZubbitDisplay::DrawFrame() {
         canvas = FromQImage(text);
     }
 
-    for (Point& mark : marks_) {
-        if (mark == NO_MARK) continue;
-        if (!blinkPhase_ || !settings_.AlwaysHint)
+    for (const Point& mark : marks_) {
+        if (mark != NO_MARK && (!blinkPhase_ || !settings_.AlwaysHint))
             markBitmap_.DrawTransparent(canvas, mark.x - 12, mark.y - 12);
-        if (blinkCounter_ > BLINK_FRAMES || !settings_.AlwaysHint) mark = NO_MARK;
     }
-    ++blinkCounter_;
-    blinkPhase_ = !blinkPhase_;
-    frame_ = ToQImage(canvas);
+    return ToQImage(canvas);
 }
 
 void ZubbitDisplay::DrawHintText(QImage& image, double fx, double fy) const {

@@ -2,8 +2,9 @@
 // The board display: a miniature of the game drawn from the shared state of the game-screen
 // reader (the recognised screen element or the captured board, the buzz word, the numbered
 // path of the selected word) and the blinking hint marks. Each SetGameState or SetMarks asks
-// for one new frame; the blink advances once per frame, so the marks blink at the monitor's
-// rhythm however often the window system asks for a repaint.
+// for one new frame; the blink advances once per frame shown, at the next of these calls, so
+// the marks blink at the monitor's rhythm however often the window system asks for a
+// repaint. Painting draws the frame from that state and changes none of it.
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -44,7 +45,9 @@ protected:
 
 private:
     void RequestFrame();
-    void DrawFrame();
+    // After a frame was shown: the blink's next phase, and the marks gone when their time is up.
+    void AdvanceBlink();
+    QImage ComposeFrame() const;
     // The board picture's scale into the display: min(W, 135) / W and min(H, 120) / H.
     void BoardScale(double& fx, double& fy, int& width, int& height) const;
     void DrawHintText(QImage& image, double fx, double fy) const;
@@ -62,7 +65,9 @@ private:
     std::array<Point, MARKS> lastMarks_;
     bool blinkPhase_ = false;
     int blinkCounter_ = 0;
+    // The frame drawn last, drawn again only when asked for or when the size changed.
     bool frameDue_ = true;
+    bool frameShown_ = false;  // the blink has not yet moved on from the frame shown
     QImage frame_;
 };
 

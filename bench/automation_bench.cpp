@@ -9,7 +9,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/automation.h"
+#include "automation/automation.h"
 #include "imaging/imaging_state.h"
 #include "imaging/png_io.h"
 #include "platform/fake/fake_desktop.h"

@@ -89,8 +89,8 @@ void TimeWithoutCaptures(benchmark::State& state, PictureDesktop& desktop, Body 
 
 void BM_ReadGameStateBoard(benchmark::State& state) {
     Screen s(BoardWindowPicture());
-    for (int i = 0; i < 6 && s.screen.ScreenKind() != SCREEN_BOARD; ++i) s.screen.LocateGame();
-    if (s.screen.ScreenKind() != SCREEN_BOARD) return state.SkipWithError("the board is not found");
+    for (int i = 0; i < 6 && s.screen.CurrentScreenKind() != SCREEN_BOARD; ++i) s.screen.LocateGame();
+    if (s.screen.CurrentScreenKind() != SCREEN_BOARD) return state.SkipWithError("the board is not found");
     TimeWithoutCaptures(state, s.desktop, [&] {
         const std::string game = s.screen.ReadGameState();
         benchmark::DoNotOptimize(game);

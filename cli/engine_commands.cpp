@@ -58,14 +58,13 @@ void Solve(const SolveOptions& o) {
     shared.bonusRound = o.bonus;
     shared.autoPlay = o.autoPlay;
     Engine engine(settings, shared);
-    const std::string nothingShowing(22, '.');
-    engine.Analyse(nothingShowing);  // loads the word file
+    engine.Analyse(BlankGameState);  // loads the word file
     engine.WaitIdle();
     if (!engine.State().dictionaryLoaded) {
         Fail(("cannot read the word file " + o.dictionary + ": " + ReadableFile(settings.Dictionary).Error()).c_str());
         return;
     }
-    engine.Analyse(nothingShowing);  // searches the board
+    engine.Analyse(BlankGameState);  // searches the board
     engine.WaitIdle();
     PrintWordList(shared.wordList);
     SetExitCode(EXIT_OK);

@@ -22,7 +22,7 @@ constexpr int32_t PAGE_H = 600;
 
 void PrintReading(const GameScreen& screen, const SharedValues& shared, const std::string& state) {
     const Point a = screen.GetAnchor();
-    std::printf("kind=%d\nanchor=%d,%d\nstate=%s\nboard=%s\nbuzz=%s\n", screen.ScreenKind(), a.x, a.y, state.c_str(),
+    std::printf("kind=%d\nanchor=%d,%d\nstate=%s\nboard=%s\nbuzz=%s\n", screen.CurrentScreenKind(), a.x, a.y, state.c_str(),
                 shared.currentBoard.c_str(), shared.buzzWord.c_str());
 }
 
@@ -42,8 +42,8 @@ void RunRead(const std::string& path) {
     GameSession game(desktop, AppSettings{});
     bool found = false;
     for (int call = 0; call < CYCLE && !found; ++call) {
-        found = game.screen.LocateGame() && game.screen.ScreenKind() != SCREEN_HOME_ICON &&
-                game.screen.ScreenKind() != SCREEN_HOME_REMEMBERED;
+        found = game.screen.LocateGame() && game.screen.CurrentScreenKind() != SCREEN_HOME_ICON &&
+                game.screen.CurrentScreenKind() != SCREEN_HOME_REMEMBERED;
     }
     const std::string state = game.screen.ReadGameState();
     PrintReading(game.screen, game.shared, state);
@@ -69,7 +69,7 @@ void RunWatch(const WatchOptions& o) {
             std::printf("0x%llx\tsearching for game area\n", static_cast<unsigned long long>(game.screen.gameWindow));
         } else {
             std::printf("0x%llx\tkind=%d\tstate=%s\tboard=%s\tbuzz=%s\n",
-                        static_cast<unsigned long long>(game.screen.gameWindow), game.screen.ScreenKind(),
+                        static_cast<unsigned long long>(game.screen.gameWindow), game.screen.CurrentScreenKind(),
                         state.c_str(), game.shared.currentBoard.c_str(), game.shared.buzzWord.c_str());
         }
         std::fflush(stdout);

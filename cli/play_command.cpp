@@ -1,12 +1,14 @@
-// play: the program's auto-play without its window, for scripts and for trying it. Each step
-// reads the game, asks the word engine what to do and lets the move player do it.
+// play: the program's auto-play without its window, for scripts and for trying it. The same
+// automation the program runs on its timers runs here on a loop of our own, as if the user
+// had clicked AutoPlay: Pause, Escape held or the mouse button held still stop it too.
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "automation/automation.h"
 #include "cli/commands.h"
 #include "cli/desktop_session.h"
 #include "cli/game_session.h"
@@ -15,9 +17,6 @@ namespace pz::cli {
 
 namespace {
 
-constexpr uint32_t SEARCH_POLL_MS = 20;
-constexpr uint32_t NOT_FOUND_PAUSE_MS = 500;
-constexpr uint32_t STEP_PER_SPEED_MS = 301;
 constexpr uint32_t MONITOR_MS = 500;
 constexpr int WARM_UP_READINGS = 20;
 
@@ -27,36 +26,65 @@ struct PlayOptions {
     int seconds = 300;
 };
 
-// The engine's answer to this reading, waiting for a search it starts.
-ActionList NextActions(GameSession& game, Desktop& desktop, const std::string& state) {
-    ActionList actions = game.engine.Analyse(state);
-    if (!actions.empty()) return actions;
-    while (game.engine.State().engineBusy) desktop.Sleep(SEARCH_POLL_MS);
-    if (game.engine.State().searchResult.load() == FOUND_WORDS) return {PLAY_SELECTED_WORD};
-    return {};
-}
+// The automation's timers on the desktop's clock: the loop sleeps until the next one is due
+// and runs it. The move player's waits do not run timers here (no message pump is hooked),
+// so no handler ever nests inside another.
+class LoopTimers : public TimerHost {
+public:
+    explicit LoopTimers(Desktop& desktop) : desktop_(desktop) {}
 
-// One step; true when it played a word.
-bool Step(GameSession& game, Desktop& desktop) {
-    const std::string state = game.screen.ReadGameState();
-    if (!game.screen.IsGameLocated()) return false;
-    if (!game.screen.IsGameInForeground()) game.screen.BringGameToFront();
-    const ActionList actions = NextActions(game, desktop, state);
-    if (actions.empty()) return false;
-    const WordList& list = game.shared.wordList;
-    const std::string word = list.Text(list.Selection());
-    // The move player asks for the selection handling after every word it plays.
-    game.shared.selectionRefreshPending = false;
-    game.screen.PlayActions(actions);
-    const bool played = game.shared.selectionRefreshPending.exchange(false);
-    if (played) {
-        std::printf("played %s\n", word.c_str());
-    } else if (actions.front() != PLAY_SELECTED_WORD) {
-        std::printf("clicked %d\n", actions.front());
+    void SetTimer(int id, uint32_t ms) override { timers_[id] = {ms, desktop_.TickCount() + ms}; }
+    void KillTimer(int id) override { timers_.erase(id); }
+
+    // Waits for the timer due first and runs it; false when no timer is set.
+    bool RunNext(Automation& automation) {
+        if (timers_.empty()) return false;
+        const uint32_t now = desktop_.TickCount();
+        auto next = timers_.begin();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+            if (Remaining(it->second, now) < Remaining(next->second, now)) next = it;
+        }
+        const int id = next->first;
+        if (const int32_t wait = Remaining(next->second, now); wait > 0) desktop_.Sleep(uint32_t(wait));
+        // Repeats as a window timer does, unless the handler kills or resets it.
+        next->second.due = desktop_.TickCount() + next->second.period;
+        automation.OnTimer(id);
+        return true;
     }
-    std::fflush(stdout);
-    return played;
-}
+
+private:
+    struct Timer {
+        uint32_t period = 0;
+        uint32_t due = 0;
+    };
+    // Unsigned ticks wrap; their difference, taken signed, does not mind.
+    static int32_t Remaining(const Timer& t, uint32_t now) { return int32_t(t.due - now); }
+
+    Desktop& desktop_;
+    std::map<int, Timer> timers_;
+};
+
+// What the program's window would show: here only the words and clicks, on stdout.
+class PlayView : public MainView {
+public:
+    bool SetPaneText(int, const std::string&, bool) override { return true; }
+    void SetGameState(const std::string&) override {}
+    void SetMarks(const ActionList&) override {}
+    void ShowAutoPlayState(bool on) override { autoPlayOn = on; }
+    void WordListChanged() override {}
+    void HideToTray() override {}
+    bool IsOverAutoPlayButton(Point) override { return false; }
+    bool BugReportOpen() override { return false; }
+    void ActionsPlayed(const PlayOutcome& outcome) override {
+        for (const std::string& word : outcome.words) std::printf("played %s\n", word.c_str());
+        for (int element : outcome.elements) std::printf("clicked %d\n", element);
+        std::fflush(stdout);
+        wordsPlayed += int(outcome.words.size());
+    }
+
+    bool autoPlayOn = false;
+    int wordsPlayed = 0;
+};
 
 // As the program's monitor does before the user starts auto-play: find the game, bring it
 // to the front, let the browser preparation (zoom reset, page sizing) happen, which it never
@@ -78,22 +106,40 @@ void RunPlay(const PlayOptions& o) {
     GameSession game(*desktop, settings);
     Desktop& d = *desktop;
     WarmUp(game, d);
-    game.shared.autoPlay = true;
+    LoopTimers timers(d);
+    PlayView view;
+    Automation automation(d, game.settings, game.shared, game.screen, game.engine, timers, view);
+    automation.Start();
     const uint32_t start = d.TickCount();
-    int played = 0;
-    while (played < o.words) {
+    bool started = false;
+    uint32_t nextTry = start;
+    while (view.wordsPlayed < o.words) {
         if (d.TickCount() - start > uint32_t(o.seconds) * 1000u || d.ConnectionLost()) {
-            std::fprintf(stderr, "plinket-cli: gave up after %d s with %d of %d words played%s\n", o.seconds, played,
-                         o.words, game.screen.IsGameLocated() ? "" : "; no game found");
+            std::fprintf(stderr, "plinket-cli: gave up after %d s with %d of %d words played%s\n", o.seconds,
+                         view.wordsPlayed, o.words, game.screen.IsGameLocated() ? "" : "; no game found");
+            SetExitCode(EXIT_NOT_FOUND);
+            break;
+        }
+        if (game.engine.State().dictionaryMissing) {
+            Fail(("cannot read the word file " + game.engine.DictionaryFilePath()).c_str());
+            break;
+        }
+        if (started && !view.autoPlayOn) {
+            std::fprintf(stderr, "plinket-cli: auto-play stopped with %d of %d words played\n", view.wordsPlayed,
+                         o.words);
             SetExitCode(EXIT_NOT_FOUND);
             return;
         }
-        if (Step(game, d)) ++played;
-        if (game.engine.State().dictionaryMissing) return Fail(("cannot read the word file " + game.engine.DictionaryFilePath()).c_str());
-        const bool located = game.screen.IsGameLocated();
-        d.Sleep(located ? uint32_t(std::clamp(game.settings.PlaySpeed, 1, 10)) * STEP_PER_SPEED_MS : NOT_FOUND_PAUSE_MS);
+        // AutoPlay, clicked again each monitor period until a game is there to play.
+        if (!started && int32_t(d.TickCount() - nextTry) >= 0) {
+            nextTry = d.TickCount() + MONITOR_MS;
+            automation.OnAutoPlay();
+            started = view.autoPlayOn;
+        }
+        if (!timers.RunNext(automation)) break;
     }
-    std::printf("%d words played\n", played);
+    if (game.shared.autoPlay) automation.OnAutoPlay();  // off: its timers stop, the game stays
+    if (view.wordsPlayed >= o.words) std::printf("%d words played\n", view.wordsPlayed);
 }
 
 }  // namespace
@@ -103,7 +149,7 @@ void RegisterPlayCommand(CLI::App& app) {
     CLI::App* play = app.add_subcommand("play", "Locate the game on the desktop and play words with the mouse, then exit");
     play->add_option("--words", options->words, "words to play (default 5)")->check(CLI::Range(1, 10000));
     play->add_option("--speed", options->speed, "play speed 1 (fast) to 10; default the settings' PlaySpeed")
-        ->check(CLI::Range(1, 10));
+        ->check(CLI::Range(MIN_PLAY_SPEED, MAX_PLAY_SPEED));
     play->add_option("--seconds", options->seconds, "give up after this long (default 300)")
         ->check(CLI::Range(1, 86400));
     play->callback([options] { RunPlay(*options); });

@@ -7,12 +7,14 @@ set(PZ_PNG stb)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX UNICODE _UNICODE _WIN32_WINNT=0x0A00)
 
 add_subdirectory(platform)
+add_subdirectory(game)
 add_subdirectory(imaging)
 add_subdirectory(recog)
 add_subdirectory(input)
 add_subdirectory(settings)
 add_subdirectory(engine)
 add_subdirectory(screen)
+add_subdirectory(automation)
 
 # CLI11 is header-only; its Debian headers are found through a folder of our own that holds
 # nothing else, as /usr/include would bring the Linux C library's headers in.

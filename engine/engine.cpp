@@ -4,13 +4,9 @@
 
 #include "engine/dictionary.h"
 #include "engine/word_finder.h"
+#include "game/game_layout.h"
 
 namespace pz {
-
-namespace {
-// Game-state positions 0 to 11 are screen elements that can be clicked.
-constexpr size_t CLICKABLE_ELEMENTS = 12;
-}  // namespace
 
 Engine::Engine(const AppSettings& settings, SharedValues& shared, unsigned seed)
     : settings_(settings), shared_(shared), random_(seed) {
@@ -60,7 +56,7 @@ ActionList Engine::Analyse(std::string_view gameState) {
         state_.buzzSnapshot = shared_.buzzWord;
     }
     bool wanted = SearchWanted();
-    for (size_t i = 0; i < CLICKABLE_ELEMENTS && i < gameState.size(); ++i) {
+    for (size_t i = 0; i < size_t(CLICKABLE_ELEMENTS) && i < gameState.size(); ++i) {
         if (gameState[i] == 'X') {
             state_.searchResult = NO_WORDS;
             return {static_cast<int>(i)};

@@ -22,7 +22,8 @@ struct SearchResult {
 constexpr SearchResult NO_WORDS{-1, -1};
 constexpr SearchResult FOUND_WORDS{WORDS_FOUND, WORDS_FOUND};
 
-// Codes 0 to 11 click the game-state element of that position.
+// Codes below CLICKABLE_ELEMENTS (game/game_layout.h) click the game-state element of that
+// position.
 constexpr int PLAY_SELECTED_WORD = 21;
 using ActionList = std::vector<int>;
 

@@ -41,7 +41,7 @@ struct PathSearch {
     bool Matches(int cell, size_t depth) const {
         if (cell < 0 || static_cast<size_t>(cell) >= board.size()) return false;
         char b = board[static_cast<size_t>(cell)];
-        return b == word[depth] || (b == WILD_TILE && wildAllowed);
+        return b != EMPTY_CELL && (b == word[depth] || (b == WILD_TILE && wildAllowed));
     }
 
     int Walk(int cell) {

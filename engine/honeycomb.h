@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game_layout.h"
+
 namespace pz {
 
-constexpr int BOARD_CELLS = 56;
-constexpr int BOARD_COLUMNS = 8;
 constexpr char WILD_TILE = '*';
 constexpr char EMPTY_CELL = '.';
 
@@ -33,7 +33,9 @@ struct WildRule {
 };
 
 // Nonzero (the path length) when word can be spelled on board along adjacent cells
-// starting at cell, each cell used once. path, when given, receives the cells.
+// starting at cell, each cell used once; an empty cell matches nothing. path, when given,
+// receives the cells. The one word tracer: the word finder, the move player and the
+// selection handling all trace through it.
 int FindWordPath(std::string_view board, std::string_view word, int cell, const WildRule& wild,
                  std::vector<int>* path = nullptr);
 

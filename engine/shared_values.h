@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "engine/word_list.h"
+#include "game/game_layout.h"
 #include "platform/desktop.h"
 
 namespace pz {
 
-// Length of a game-state string: one '.' or 'X' per screen element.
-constexpr size_t GAME_STATE_LENGTH = 22;
 // The game-state string of a screen where nothing is found.
 inline const std::string BlankGameState(GAME_STATE_LENGTH, '.');
 

@@ -98,15 +98,6 @@ bool FindColourPixel(const Bitmap& bitmap, ColorRef colour, Point& out, int32_t 
                      fromEnd, inclusive);
 }
 
-bool FindColourPixel(const CxImage& image, ColorRef colour, Point& out, int32_t left, int32_t top,
-                     int32_t right, int32_t bottom, int32_t axis, int32_t fromEnd, bool inclusive) {
-    if (!image.Block()) return false;
-    if (!image.HasPalette())
-        return FindColourPixel(image.ToBitmap(), colour, out, left, top, right, bottom, axis, fromEnd,
-                               inclusive);
-    return FindPixel(PaletteView::Of(image), XrgbOf(colour), out, Rect{left, top, right, bottom}, axis,
-                     fromEnd, inclusive);
-}
 
 
 int32_t IsolateColour(CxImage& image, ColorRef keep, ColorRef other, int32_t tolerance) {

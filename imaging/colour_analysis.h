@@ -1,6 +1,7 @@
 #pragma once
-// Colour counting, colour extent search and colour isolation. A pixel is within tolerance t
-// of a colour when each of red, green and blue differs by at most t.
+// Colour counting, colour extent search and colour isolation on Bitmap; the CxImage overloads
+// serve palette pictures. A pixel is within tolerance t of a colour when each of red, green
+// and blue differs by at most t.
 #include <cstdint>
 
 #include "imaging/cx_image.h"
@@ -24,8 +25,6 @@ constexpr int32_t AXIS_ROWS = 1;
 // Returns false and leaves out alone when left or top lies at or past the picture's edge;
 // otherwise out is the point found or (-1, -1).
 bool FindColourPixel(const Bitmap& bitmap, ColorRef colour, Point& out, int32_t left, int32_t top,
-                     int32_t right, int32_t bottom, int32_t axis, int32_t fromEnd, bool inclusive);
-bool FindColourPixel(const CxImage& image, ColorRef colour, Point& out, int32_t left, int32_t top,
                      int32_t right, int32_t bottom, int32_t axis, int32_t fromEnd, bool inclusive);
 
 // Pixels within tolerance of keep become exactly keep, all others exactly other. result

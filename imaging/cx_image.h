@@ -1,7 +1,9 @@
 #pragma once
-// The raster image the analysis walks row by row: one block laid out as a packed
-// device-independent bitmap (40-byte header, colour table, pixel rows bottom-up with a 4-byte
-// row stride), at 1, 4, 8 or 24 bits per pixel.
+// A packed device-independent bitmap in one block (40-byte header, colour table, pixel rows
+// bottom-up with a 4-byte row stride), at 1, 4, 8 or 24 bits per pixel: the documented
+// image record, kept for palette pictures. The analysis itself runs on Bitmap (captures,
+// templates, resources) through the views of imaging/pixel_view.h; a 24-bit CxImage is read
+// through a Bitmap copy, a palette one through PaletteView.
 #include <cstdint>
 #include <memory>
 

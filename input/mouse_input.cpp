@@ -88,8 +88,6 @@ bool IsPrimaryButtonDown() {
     return desktop.IsAsyncKeyDown(desktop.ButtonsSwapped() ? VirtualKey::RightButton : VirtualKey::LeftButton);
 }
 
-void PumpMessages() { ActiveDesktop()->PumpMessages(); }
-
 void WaitWithMessages(uint32_t ms) {
     Desktop& desktop = *ActiveDesktop();
     uint32_t start = desktop.TickCount();

@@ -32,7 +32,6 @@ bool ClickInRect(WindowHandle window, const Rect& rect, int button, bool restore
 // The logical left button is down right now.
 bool IsPrimaryButtonDown();
 
-void PumpMessages();
 // Keeps pumping messages for ms milliseconds; 0 returns at once without pumping.
 void WaitWithMessages(uint32_t ms);
 

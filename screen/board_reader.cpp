@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/honeycomb.h"
+#include "game/game_layout.h"
 #include "imaging/capture.h"
 #include "imaging/colour_analysis.h"
 #include "screen/game_screen.h"
@@ -12,23 +13,14 @@ namespace pz {
 
 namespace {
 
-constexpr int32_t TILE_LETTERS = 2005;
-constexpr int32_t BUZZ_LETTERS = 2004;
 constexpr ColorRef TEXT_COLOUR = 0x033C5F;
 constexpr ColorRef PAPER_COLOUR = 0x000000;
 constexpr int32_t TEXT_TOLERANCE = 15;
-constexpr int BOARD_ROWS = 7;
 // A reading that differs from the accepted board in this many cells or fewer is ignored,
 // unless it puts a tile where the board has none.
 constexpr int MISREAD_CELLS = 3;
 constexpr int HALF_BOARD = BOARD_CELLS / 2;
 const char* const BONUS_BUZZ = "( bonus )";
-
-Rect CellRect(Point anchor, int row, int column) {
-    const int32_t s = column % 2 == 1 ? 27 : 0;
-    return {anchor.x - 319 + 45 * column, anchor.y - 458 + 54 * row - s, anchor.x - 277 + 45 * column,
-            anchor.y - 415 + 54 * row - s};
-}
 
 // The board picture with only its letters' pixels kept: what tells a moving tile.
 Bitmap LetterPixels(const Bitmap& board) {
@@ -67,7 +59,7 @@ std::string GameScreen::ReadBoard() {
 
 std::string GameScreen::ReadBuzzWord() {
     recog.SetContext(gameWindow, BUZZ_LETTERS);
-    const Rect strip{anchor.x - 184, anchor.y - 529, anchor.x + 5, anchor.y - 503};
+    const Rect strip = FromAnchor(anchor, BUZZ_STRIP);
     return WithoutDots(recog.ReadText(strip, TEXT_COLOUR, PAPER_COLOUR, TEXT_TOLERANCE, 1, true));
 }
 
@@ -91,7 +83,7 @@ std::vector<bool> GameScreen::MovingCells() {
 void GameScreen::SampleBoard() {
     UseDesktop();
     Rect window;
-    if (!IsGameLocated() || ScreenKind() != SCREEN_BOARD || !desktop_.WindowRect(gameWindow, window)) return;
+    if (!IsGameLocated() || CurrentScreenKind() != SCREEN_BOARD || !desktop_.WindowRect(gameWindow, window)) return;
     const Rect& b = pictures_.boardImageRect;
     Bitmap picture;
     if (!CaptureScreenArea({window.left + b.left, window.top + b.top, window.left + b.right, window.top + b.bottom},
@@ -165,39 +157,20 @@ void GameScreen::ClearBoard() {
 
 int GameScreen::TraceWord(std::string_view word, int cell) {
     // Callers trace words of the list on a full board; anything else cannot be spelled.
-    if (word.empty() || shared_.currentBoard.size() != size_t(BOARD_CELLS) || cell < 0 || cell >= BOARD_CELLS) {
-        return 0;
-    }
-    return Trace(word, cell);
+    if (word.empty() || shared_.currentBoard.size() != size_t(BOARD_CELLS)) return 0;
+    const WildRule wild{settings_.goalplay, shared_.bonusRound, shared_.buzzWord};
+    std::vector<int> path;
+    const int length = FindWordPath(shared_.currentBoard, word, cell, wild, &path);
+    if (length != 0) shared_.tracedPath = std::move(path);
+    return length;
 }
 
-// One level of the depth-first search; the levels share traceLevel_, traceCells_ and traceBoard_.
-int GameScreen::Trace(std::string_view word, int cell) {
-    if (++traceLevel_ == 0) {
-        traceCells_.clear();
-        traceBoard_ = shared_.currentBoard;
+int GameScreen::TraceFromEveryCell(std::string_view word) {
+    int length = 0;
+    for (int cell = 0; cell < BOARD_CELLS; ++cell) {
+        if (const int traced = TraceWord(word, cell)) length = traced;
     }
-    traceCells_.push_back(cell);
-    const char c = word[size_t(traceLevel_)];
-    const char b = traceBoard_[size_t(cell)];
-    const WildRule wild{settings_.goalplay, shared_.bonusRound, shared_.buzzWord};
-    const bool matches = b != EMPTY_CELL && (b == c || (b == WILD_TILE && wild.Allows(word)));
-    int result = 0;
-    if (matches && size_t(traceLevel_) + 1 == word.size()) {
-        shared_.tracedPath = traceCells_;
-        result = int(traceCells_.size());
-    } else if (matches) {
-        const CellNeighbours& next = Neighbours(cell);
-        for (int i = 0; i < next.count && result == 0; ++i) {
-            const int neighbour = next.cells[size_t(i)];
-            if (std::find(traceCells_.begin(), traceCells_.end(), neighbour) == traceCells_.end()) {
-                result = Trace(word, neighbour);
-            }
-        }
-    }
-    traceCells_.pop_back();
-    --traceLevel_;
-    return result;
+    return length;
 }
 
 }  // namespace pz

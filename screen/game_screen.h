@@ -5,13 +5,14 @@
 // timers, plinket-cli from the command line, the tests on a fake desktop.
 #include <array>
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/engine_state.h"
 #include "engine/shared_values.h"
+#include "game/game_layout.h"
 #include "imaging/trans_bmp.h"
 #include "platform/desktop.h"
 #include "platform/geometry.h"
@@ -21,16 +22,14 @@
 
 namespace pz {
 
-constexpr int GAME_REGIONS = 22;
-
-// Kinds of game screen, by the anchor picture found.
+// Kinds of game screen, by the anchor picture found (game/game_layout.h).
 enum ScreenKind : int {
     SCREEN_NONE = 0,
-    SCREEN_MENU = 1,          // anchor 225
-    SCREEN_BOARD = 3,         // anchor 157
-    SCREEN_END = 4,           // anchor 214 or 221
-    SCREEN_HOME_ICON = 7,     // no anchor; the home icon seen this time
-    SCREEN_HOME_REMEMBERED = 8,  // no anchor; the home icon seen before
+    SCREEN_MENU = 1,          // MENU_ANCHOR
+    SCREEN_BOARD = 3,         // BOARD_ANCHOR
+    SCREEN_END = 4,           // END_ANCHOR or END_ANCHOR_OTHER
+    SCREEN_HOME_ICON = 7,     // no anchor; the HOME_ICON seen this time
+    SCREEN_HOME_REMEMBERED = 8,  // no anchor; the HOME_ICON seen before
 };
 
 // What window discovery keeps between calls.
@@ -46,6 +45,8 @@ struct DiscoveryState {
     bool homeIconFound = false;
     Point homeIconPoint;
     WindowHandle resizedBrowserWindow = 0;
+    Point pageSize;  // the page area of resizedBrowserWindow when it was last looked at
+    uint32_t pageCheckTick = 0;  // when the page was last looked at during play
     bool zoomResetPending = false;
     uint32_t zoomResetTick = 0;
     bool zoomResetTickSet = false;  // the tick is taken at first use
@@ -57,6 +58,12 @@ struct BoardPictures {
     CTransBmp boardImage;
     Rect boardImageRect;                // window coordinates
     std::vector<Point> cellCentres;     // 56 window points, or empty off the board screen
+};
+
+// What one PlayActions call did.
+struct PlayOutcome {
+    std::vector<std::string> words;  // words whose tiles were clicked, as listed
+    std::vector<int> elements;       // screen elements (game-state positions) clicked
 };
 
 // The operations the automation calls are virtual so that its tests can script a screen.
@@ -81,7 +88,7 @@ public:
     void ComputeRegions();
 
     // ---- game state and board
-    // 22 characters, '.' or 'X' per screen element.
+    // GAME_STATE_LENGTH characters, '.' or 'X' per screen element.
     virtual std::string ReadGameState();
     std::string ReadBoard();
     char ReadCell(const Rect& rect);
@@ -98,17 +105,24 @@ public:
     // Sets boardImageRect from the anchor and boardImage from the snapshot.
     void CaptureBoardImage();
     // The path length when word ("qu" already written "q") can be spelled from cell along
-    // adjacent cells of currentBoard; tracedPath then holds the path. 0 otherwise.
+    // adjacent cells of currentBoard; tracedPath then holds the path. 0 otherwise, and
+    // tracedPath stays as it was.
     virtual int TraceWord(std::string_view word, int cell);
+    // Traces word from every start cell, 0 to 55 in order: each success overwrites tracedPath,
+    // so the path kept is the one from the highest start cell that works. Its length, or 0.
+    int TraceFromEveryCell(std::string_view word);
 
     // ---- move player
-    // Carries out the actions; always true (the step is over).
-    virtual bool PlayActions(const ActionList& actions);
+    // Carries out the actions, as far as the game still lets it.
+    virtual PlayOutcome PlayActions(const ActionList& actions);
 
     // ---- what the program shows and reports
     const DiscoveryState& Discovery() const { return discovery_; }
-    int ScreenKind() const { return discovery_.screenKind; }
+    // The kind of the screen found last (a ScreenKind), SCREEN_NONE until the first.
+    int CurrentScreenKind() const { return discovery_.screenKind; }
     virtual bool ZoomResetPending() const { return discovery_.zoomResetPending; }
+    // The game window's page is smaller than the game and could not be made larger.
+    virtual bool GameDoesNotFit() const;
     const BoardPictures& Pictures() const { return pictures_; }
     const std::string& LastGameState() const { return lastGameState_; }
 
@@ -123,19 +137,20 @@ private:
     void ForgetGameArea();
     void PrepareBrowser();
     bool ResetZoomIfDue();
-    void SizeChromePage();
+    void SizeBrowserPage();
+    Point HomePointOnGamePage() const;
     Rect SearchArea(int32_t width, int32_t height);
     int FindAnchor(const Rect& area);
     // '.' or 'X' for the detectors of a game-state position.
-    char ButtonShows(int region, int32_t tolerance, std::initializer_list<uint16_t> ids);
+    char ButtonShows(int region, int32_t tolerance, std::span<const uint16_t> ids);
     char ContinueShows();
     char ReturnToGameShows();
     char EndPanelShows();
     bool ClickRegion(int region, uint32_t restoreDelay);
-    void PlaySelectedWord();
+    // True when the word's tiles were clicked.
+    bool PlaySelectedWord();
     void ClickEmptyListPoint();
     void TraceSelectedWord();
-    int Trace(std::string_view word, int cell);
     std::vector<Rect> CellRectsInBoardImage() const;
     std::vector<bool> MovingCells();
     void ForgetPlayedTiles(const std::vector<int>& path);
@@ -150,9 +165,6 @@ private:
     BoardMotion motion_;
     bool tilesFalling_ = false;
     std::string lastGameState_ = BlankGameState;
-    int traceLevel_ = -1;
-    std::vector<int> traceCells_;
-    std::string traceBoard_;
 };
 
 }  // namespace pz

@@ -6,6 +6,7 @@
 
 #include "engine/candidate.h"
 #include "engine/honeycomb.h"
+#include "game/game_layout.h"
 #include "input/mouse_input.h"
 #include "screen/game_screen.h"
 #include "screen/window_geometry.h"
@@ -14,10 +15,7 @@ namespace pz {
 
 namespace {
 
-constexpr int END_PANEL = 11;         // the end-of-game button, clicked only when allowed
-constexpr int COMPLETE_WORD = 12;     // the button below the board that completes a word
 constexpr int LAST_REGION_ACTION = 20;
-constexpr uint32_t PAUSE_PER_SPEED_MS = 301;
 constexpr uint32_t TILE_RESTORE_MS = 10;
 constexpr uint32_t BUTTON_RESTORE_MS = 20;
 constexpr uint32_t COMPLETE_RESTORE_MS = 0;
@@ -28,31 +26,36 @@ bool Clickable(const Rect& r) { return r.right > r.left && r.bottom > r.top; }
 
 }  // namespace
 
-bool GameScreen::PlayActions(const ActionList& actions) {
+PlayOutcome GameScreen::PlayActions(const ActionList& actions) {
     UseDesktop();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    PlayOutcome outcome;
     const bool wrappedToFirst = shared_.listWrapped && !shared_.playHintMode && shared_.wordList.Selection() == 0;
-    if (!IsGameLocated() || IsPrimaryButtonDown() || wrappedToFirst || actions.empty()) return true;
+    if (!IsGameLocated() || IsPrimaryButtonDown() || wrappedToFirst || actions.empty()) return outcome;
     for (size_t i = 0; i < actions.size(); ++i) {
-        if (!shared_.autoPlay) return true;
+        if (!shared_.autoPlay) return outcome;
         const int action = actions[i];
+        // Leaving the end screen is the user's choice unless games follow one another.
         const bool allowed = !settings_.AlwaysPlayAgain && action == END_PANEL
                                  ? shared_.playHintMode
                                  : shared_.playHintMode || IsGameInForeground();
-        if (!allowed) return true;
+        if (!allowed) return outcome;
         if (action == PLAY_SELECTED_WORD) {
-            PlaySelectedWord();
+            const WordList& list = shared_.wordList;
+            const std::string word = list.Selection() >= 0 ? list.Text(list.Selection()) : std::string();
+            if (PlaySelectedWord()) outcome.words.push_back(word);
         } else if (action >= 0 && action <= LAST_REGION_ACTION) {
             const Rect& r = regions[size_t(action)];
-            if (IsPointInWindow(gameWindow, r.left, r.top) && IsPointInWindow(gameWindow, r.right, r.bottom)) {
-                ClickRegion(action, BUTTON_RESTORE_MS);
+            if (IsPointInWindow(gameWindow, r.left, r.top) && IsPointInWindow(gameWindow, r.right, r.bottom) &&
+                ClickRegion(action, BUTTON_RESTORE_MS)) {
+                outcome.elements.push_back(action);
             }
         }
         if (i + 1 < actions.size()) {
-            WaitWithMessages(uint32_t(std::clamp(settings_.PlaySpeed, 1, 10)) * PAUSE_PER_SPEED_MS);
+            WaitWithMessages(StepPeriod(settings_.PlaySpeed));
         }
     }
-    return true;
+    return outcome;
 }
 
 // Regions never set are empty: nothing to click there.
@@ -62,29 +65,30 @@ bool GameScreen::ClickRegion(int region, uint32_t restoreDelay) {
     return ClickInRect(gameWindow, r, MOUSE_LEFT, true, restoreDelay, 0, HOLD_BASE_MS);
 }
 
-void GameScreen::PlaySelectedWord() {
+bool GameScreen::PlaySelectedWord() {
     if (shared_.wordList.Count() == 0) {
         ClickEmptyListPoint();
-        return;
+        return false;
     }
     if (shared_.tracedPath.empty() && shared_.wordList.Selection() >= 0) TraceSelectedWord();
     const std::vector<int> path = shared_.tracedPath;
     const std::vector<Point>& centres = pictures_.cellCentres;
     // A path without click points (no board read) cannot be played.
     if (path.empty() || std::any_of(path.begin(), path.end(), [&](int c) { return c < 0 || size_t(c) >= centres.size(); })) {
-        return;
+        return false;
     }
     for (int cell : path) {
         const Point p = centres[size_t(cell)];
         ClickAt(gameWindow, p.x, p.y, MOUSE_LEFT, true, TILE_RESTORE_MS, 0, HOLD_BASE_MS);
     }
-    const Rect& done = regions[COMPLETE_WORD];
+    const Rect& done = regions[COMPLETE_WORD_REGION];
     if (IsPointInWindow(gameWindow, done.left, done.top) || IsPointInWindow(gameWindow, done.right, done.bottom)) {
-        ClickRegion(COMPLETE_WORD, COMPLETE_RESTORE_MS);
+        ClickRegion(COMPLETE_WORD_REGION, COMPLETE_RESTORE_MS);
     }
     shared_.tracedPath.clear();
     MoveSelectionOn();
     ForgetPlayedTiles(path);
+    return true;
 }
 
 // With nothing listed, the engine's search result is a point to click.
@@ -98,14 +102,13 @@ void GameScreen::ClickEmptyListPoint() {
     }
 }
 
-// The first start cell, in index order, from which the selected word can be traced.
 void GameScreen::TraceSelectedWord() {
     const WordList& list = shared_.wordList;
     shared_.currentWord = list.Text(list.Selection());
     shared_.selectedWord = shared_.currentWord;
     // As the board spells it: lower case (the word file may hold "Paris"), "qu" on one tile.
     shared_.currentWord = MakeCandidate(shared_.currentWord);
-    for (int cell = 0; cell < BOARD_CELLS && shared_.tracedPath.empty(); ++cell) TraceWord(shared_.currentWord, cell);
+    TraceFromEveryCell(shared_.currentWord);
 }
 
 void GameScreen::MoveSelectionOn() {

@@ -1,5 +1,10 @@
 // The game-state reader: one '.' or 'X' per screen element the current screen can show, and
 // the pictures of the elements and of the board that the board display draws.
+#include <algorithm>
+#include <iterator>
+#include <span>
+
+#include "game/game_layout.h"
 #include "imaging/capture.h"
 #include "imaging/colour_analysis.h"
 #include "imaging/template_match.h"
@@ -11,18 +16,6 @@ namespace pz {
 
 namespace {
 
-// Game-state positions.
-constexpr int END_BUTTON = 0;
-constexpr int CONTINUE = 1;
-constexpr int PLAY_BUTTON = 2;
-constexpr int SKIP_BONUS = 3;
-constexpr int RETURN_TO_GAME = 4;
-constexpr int GO_BUTTON = 5;
-constexpr int START_BUTTON = 6;
-constexpr int END_PANEL = 11;
-constexpr int BONUS_PLANK = 15;
-constexpr int END_PANEL_BUTTON = 16;  // the region of the second test of position 11
-
 constexpr int32_t BUTTON_TOLERANCE = 45;
 constexpr int32_t LETTERING_TOLERANCE = 55;
 constexpr int32_t LETTERING_MISMATCH = 20;
@@ -31,7 +24,9 @@ constexpr ColorRef PANEL_TEXT = 0x212121;
 constexpr ColorRef BLACK = 0x000000;
 constexpr ColorRef PANEL_ORANGE = 0x0096FF;
 
-Rect Around(Point p, int32_t left, int32_t right) { return {p.x - left, p.y - 15, p.x + right, p.y + 15}; }
+Rect Around(Point p, ButtonAround button) {
+    return {p.x - button.left, p.y - BUTTON_HALF_HEIGHT, p.x + button.right, p.y + BUTTON_HALF_HEIGHT};
+}
 
 }  // namespace
 
@@ -42,12 +37,12 @@ std::string GameScreen::ReadGameState() {
     std::string state = BlankGameState;
     shared_.bonusRound = false;
     shared_.waitingForLetters = false;
-    const int kind = ScreenKind();
+    const int kind = CurrentScreenKind();
     if (kind == SCREEN_BOARD) {
-        state[BONUS_PLANK] = ButtonShows(BONUS_PLANK, BUTTON_TOLERANCE, {230});
+        state[BONUS_PLANK] = ButtonShows(BONUS_PLANK, BUTTON_TOLERANCE, {&BONUS_PLANK_PICTURE, 1});
         shared_.bonusRound = state[BONUS_PLANK] == 'X';
         if (settings_.skipbonusround && shared_.bonusRound) {
-            state[SKIP_BONUS] = ButtonShows(SKIP_BONUS, BUTTON_TOLERANCE, {231, 232});
+            state[SKIP_BUTTON] = ButtonShows(SKIP_BUTTON, BUTTON_TOLERANCE, SKIP_BUTTON_PICTURES);
         }
         CaptureBoardImage();  // the board reader compares it with an earlier one
         UpdateBoard();
@@ -55,28 +50,29 @@ std::string GameScreen::ReadGameState() {
         ClearBoard();
     }
     if (kind == SCREEN_END) {
-        state[END_BUTTON] = ButtonShows(END_BUTTON, BUTTON_TOLERANCE, {171, 174});
+        state[AGAIN_BUTTON] = ButtonShows(AGAIN_BUTTON, BUTTON_TOLERANCE, AGAIN_BUTTON_PICTURES);
         state[END_PANEL] = EndPanelShows();
         if (state[END_PANEL] == '.') {
-            regions[END_PANEL] = regions[END_PANEL_BUTTON];
-            state[END_PANEL] = ButtonShows(END_PANEL, BUTTON_TOLERANCE, {215, 222});
+            // A click on the panel then goes to its button.
+            regions[END_PANEL] = regions[END_NEXT_REGION];
+            state[END_PANEL] = ButtonShows(END_PANEL, BUTTON_TOLERANCE, END_NEXT_BUTTON_PICTURES);
         }
     }
     if (kind == SCREEN_HOME_REMEMBERED) {
-        state[CONTINUE] = ContinueShows();
-        state[RETURN_TO_GAME] = ReturnToGameShows();
+        state[CONTINUE_BUTTON] = ContinueShows();
+        state[RETURN_BUTTON] = ReturnToGameShows();
     }
     if (kind == SCREEN_MENU) {
-        state[START_BUTTON] = ButtonShows(START_BUTTON, BUTTON_TOLERANCE, {226, 227});
-        state[GO_BUTTON] = ButtonShows(GO_BUTTON, BUTTON_TOLERANCE, {228, 229});
-        state[PLAY_BUTTON] = ButtonShows(PLAY_BUTTON, BUTTON_TOLERANCE, {233, 234});
+        state[START_BUTTON] = ButtonShows(START_BUTTON, BUTTON_TOLERANCE, START_BUTTON_PICTURES);
+        state[GO_BUTTON] = ButtonShows(GO_BUTTON, BUTTON_TOLERANCE, GO_BUTTON_PICTURES);
+        state[PLAY_BUTTON] = ButtonShows(PLAY_BUTTON, BUTTON_TOLERANCE, PLAY_BUTTON_PICTURES);
     }
     lastGameState_ = state;
     CacheRegionImages(lastGameState_);
     return lastGameState_;
 }
 
-char GameScreen::ButtonShows(int region, int32_t tolerance, std::initializer_list<uint16_t> ids) {
+char GameScreen::ButtonShows(int region, int32_t tolerance, std::span<const uint16_t> ids) {
     StepTolerance step(tolerance);
     Point at;
     for (uint16_t id : ids) {
@@ -88,12 +84,12 @@ char GameScreen::ButtonShows(int region, int32_t tolerance, std::initializer_lis
 // The CONTINUE lettering; its region narrows to the button around the text found.
 char GameScreen::ContinueShows() {
     StepTolerance step(LETTERING_TOLERANCE);
-    Rect& region = regions[CONTINUE];
+    Rect& region = regions[CONTINUE_BUTTON];
     Point p;
-    for (uint16_t id : {987, 986}) {
+    for (uint16_t id : CONTINUE_LETTERING) {
         if (FindTemplateApprox(gameWindow, id, p, region, LETTERING_MISMATCH)) {
-            pictures_.regionImages[CONTINUE].Release();
-            region = Around(p, 70, 70);
+            pictures_.regionImages[CONTINUE_BUTTON].Release();
+            region = Around(p, CONTINUE_BUTTON_AROUND);
             return 'X';
         }
     }
@@ -103,50 +99,51 @@ char GameScreen::ContinueShows() {
 // CONTINUE GAME or BACK TO GAME; the region narrows to the button around the text found.
 char GameScreen::ReturnToGameShows() {
     StepTolerance step(LETTERING_TOLERANCE);
-    Rect& region = regions[RETURN_TO_GAME];
+    Rect& region = regions[RETURN_BUTTON];
     Point p;
-    bool found = false;
-    if (FindTemplateApprox(gameWindow, 991, p, region, LETTERING_MISMATCH) ||
-        FindTemplateApprox(gameWindow, 992, p, region, LETTERING_MISMATCH)) {
-        region = Around(p, 90, 50);
-        found = true;
-    } else if (FindTemplateApprox(gameWindow, 989, p, region, LETTERING_MISMATCH) ||
-               FindTemplateApprox(gameWindow, 990, p, region, LETTERING_MISMATCH)) {
-        region = Around(p, 70, 70);
-        found = true;
+    auto found = [&](std::span<const uint16_t> ids) {
+        for (uint16_t id : ids) {
+            if (FindTemplateApprox(gameWindow, id, p, region, LETTERING_MISMATCH)) return true;
+        }
+        return false;
+    };
+    if (found(CONTINUE_GAME_LETTERING)) {
+        region = Around(p, CONTINUE_GAME_BUTTON_AROUND);
+    } else if (found(BACK_TO_GAME_LETTERING)) {
+        region = Around(p, CONTINUE_BUTTON_AROUND);
+    } else {
+        return '.';
     }
-    if (!found) return '.';
-    pictures_.regionImages[RETURN_TO_GAME].Release();
+    pictures_.regionImages[RETURN_BUTTON].Release();
     return 'X';
 }
 
 // The panel's light corner, or its yellow bar with dark text beside it and orange above or
-// below; on the bar, region 11 becomes the text beside it.
+// below; on the bar, the panel's region becomes the text beside it.
 char GameScreen::EndPanelShows() {
     StepTolerance step(BUTTON_TOLERANCE);
     Rect& region = regions[END_PANEL];
     Point p;
-    if (FindTemplate(gameWindow, 190, p, region)) return 'X';
-    const int32_t x = anchor.x, y = anchor.y;
-    region = {x - 82, y - 66, x + 216, y + 86};
+    if (FindTemplate(gameWindow, END_PANEL_CORNER, p, region)) return 'X';
+    region = FromAnchor(anchor, END_BAR_SEARCH);
     step.Set(35);
-    if (!FindTemplate(gameWindow, 998, p, region) && !FindTemplate(gameWindow, 997, p, region) &&
-        !FindTemplate(gameWindow, 996, p, region)) {
+    if (std::none_of(std::begin(END_BAR_ENDS), std::end(END_BAR_ENDS),
+                     [&](uint16_t id) { return FindTemplate(gameWindow, id, p, region); })) {
         return '.';
     }
-    const Rect text{p.x + 35, p.y - 8, p.x + 140, p.y + 10};
+    const Rect text = FromAnchor(p, END_BAR_TEXT);
     if (CountColourPixels(gameWindow, PANEL_TEXT, text, 5) < 50 &&
         CountColourPixels(gameWindow, BLACK, text, 5) < 50) {
         return '.';
     }
-    if (CountColourPixels(gameWindow, PANEL_ORANGE, {p.x + 20, p.y + 12, p.x + 30, p.y + 28}, 35) < 10 &&
-        CountColourPixels(gameWindow, PANEL_ORANGE, {p.x + 20, p.y - 23, p.x + 30, p.y - 7}, 35) < 10) {
+    if (CountColourPixels(gameWindow, PANEL_ORANGE, FromAnchor(p, END_BAR_ORANGE_BELOW), 35) < 10 &&
+        CountColourPixels(gameWindow, PANEL_ORANGE, FromAnchor(p, END_BAR_ORANGE_ABOVE), 35) < 10) {
         return '.';
     }
-    if (CountColourPixels(gameWindow, PANEL_TEXT, {p.x + 30, p.y - 10, p.x + 75, p.y + 15}, 40) <= 175) {
+    if (CountColourPixels(gameWindow, PANEL_TEXT, FromAnchor(p, END_BAR_LABEL), 40) <= 175) {
         return '.';
     }
-    region = {p.x + 30, p.y - 12, p.x + 152, p.y + 15};
+    region = FromAnchor(p, END_BAR_CLICK);
     return 'X';
 }
 
@@ -161,8 +158,7 @@ void GameScreen::CacheRegionImages(const std::string& state) {
 }
 
 void GameScreen::CaptureBoardImage() {
-    const int32_t x = anchor.x, y = anchor.y;
-    pictures_.boardImageRect = {x - 324, y - 492, x + 44, y - 91};
+    pictures_.boardImageRect = FromAnchor(anchor, BOARD_PICTURE);
     Bitmap picture;
     CaptureArea(gameWindow, pictures_.boardImageRect, picture);
     pictures_.boardImage.Attach(std::move(picture));

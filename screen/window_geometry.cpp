@@ -33,16 +33,4 @@ float PointDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return std::sqrt(float(int32_t(dx * dx + dy * dy)));
 }
 
-bool PointsEqual(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return x1 == x2 && y1 == y2; }
-
-Rect OffsetRectX(const Rect& rect, int32_t d) {
-    return Rect{rect.left + d, rect.top, rect.right + d, rect.bottom};
-}
-
-Rect OffsetRectY(const Rect& rect, int32_t d) {
-    return Rect{rect.left, rect.top + d, rect.right, rect.bottom + d};
-}
-
-Rect RectToOrigin(const Rect& rect) { return OffsetRectY(OffsetRectX(rect, -rect.left), -rect.top); }
-
 }  // namespace pz

@@ -16,10 +16,5 @@ WindowHandle TopLevelAncestor(WindowHandle window);
 
 Point RectCentre(const Rect& rect);
 float PointDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-bool PointsEqual(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-Rect OffsetRectX(const Rect& rect, int32_t d);
-Rect OffsetRectY(const Rect& rect, int32_t d);
-// The rectangle moved so that its top-left corner is (0, 0).
-Rect RectToOrigin(const Rect& rect);
 
 }  // namespace pz

@@ -73,6 +73,15 @@ bool WriteInt(const CConfig& config, const IntKey& k, const AppSettings& s) {
 
 }  // namespace
 
+int ValidPlaySpeed(int speed) {
+    return speed >= MIN_PLAY_SPEED && speed <= MAX_PLAY_SPEED ? speed : DEFAULT_PLAY_SPEED;
+}
+
+uint32_t StepPeriod(int playSpeed) {
+    constexpr uint32_t MS_PER_SPEED_UNIT = 301;
+    return uint32_t(ValidPlaySpeed(playSpeed)) * MS_PER_SPEED_UNIT;
+}
+
 AppSettings LoadSettings(const CConfig& config) {
     const AppSettings defaults;
     AppSettings s;
@@ -87,7 +96,7 @@ AppSettings LoadSettings(const CConfig& config) {
     s.Dictionary = config.GetString("GENERAL", DICTIONARY_KEY, defaults.Dictionary);
     s.goalplay = GetFlag(config, GOAL_PLAY, defaults);
 
-    if (s.PlaySpeed < 1 || s.PlaySpeed > 10) s.PlaySpeed = defaults.PlaySpeed;
+    s.PlaySpeed = ValidPlaySpeed(s.PlaySpeed);
     // A play-time limit always means playing on until the limit ends.
     if (s.PlayTime < PLAY_TIME_UNLIMITED) s.AlwaysPlayAgain = true;
     return s;

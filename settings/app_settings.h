@@ -1,13 +1,26 @@
 #pragma once
 // The settings in memory, one field per INI key (named after the key without its colon).
+#include <cstdint>
 #include <string>
 
 namespace pz {
 
 class CConfig;
 
+// Play speed: 1 (fast) to 10 (slow).
+constexpr int MIN_PLAY_SPEED = 1;
+constexpr int MAX_PLAY_SPEED = 10;
+constexpr int DEFAULT_PLAY_SPEED = 5;
+
+// The speed itself when it lies in range; any other value stands for the default. The one
+// check of the range: the settings file, the options dialog and the step period all use it.
+int ValidPlaySpeed(int speed);
+// The period of an auto-play step, which is also the pause between two actions of one step:
+// 301 ms per unit of play speed.
+uint32_t StepPeriod(int playSpeed);
+
 struct AppSettings {
-    int PlaySpeed = 5;
+    int PlaySpeed = DEFAULT_PLAY_SPEED;
     bool AlwaysHint = true;
     bool MinimizeToTray = false;
     bool AlwaysOnTop = true;

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "settings/app_settings.h"
 #include "tests/e2e/click_recorder.h"
 #include "tests/e2e/e2e_stack.h"
 
@@ -31,7 +32,6 @@ using Clock = std::chrono::steady_clock;
 // 10 ms later; the completion button is held as long and comes back at once.
 constexpr double TILE_CLICK_MS = 8 + 3.5 + 10;
 constexpr double COMPLETION_CLICK_MS = 8 + 3.5;
-constexpr double STEP_UNIT_MS = 301;
 // Every word is played from a search of the board as it is after the last word, and the
 // step polls the word engine's worker this long after starting it.
 constexpr double ENGINE_POLL_MS = 20;
@@ -149,8 +149,9 @@ void PlayRate(int speed, int roundSeconds) {
     const auto skips = std::count_if(presses.begin(), presses.end(),
                                      [&](const RecordedPress& p) { return p.x - pageLeft < SKIP_BUTTON_RIGHT; });
     const double letters = double(presses.size() - size_t(skips)) / played - 1;
-    const double wordMs = speed * STEP_UNIT_MS + ENGINE_POLL_MS + letters * TILE_CLICK_MS + COMPLETION_CLICK_MS;
-    const double skipMs = speed * STEP_UNIT_MS + BUTTON_CLICK_MS;
+    const double stepMs = StepPeriod(speed);
+    const double wordMs = stepMs + ENGINE_POLL_MS + letters * TILE_CLICK_MS + COMPLETION_CLICK_MS;
+    const double skipMs = stepMs + BUTTON_CLICK_MS;
     const double ceiling = 60000 * played / (played * wordMs + double(skips) * skipMs);
     const double rate = played / minutes;
     Add(what, Format("%.1f of %.1f (%.0f %%)", rate, ceiling, 100 * rate / ceiling), ">= 90 % of ceiling",

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "imaging/imaging_state.h"
 #include "tests/imaging/test_pictures.h"
 
@@ -79,19 +77,6 @@ TEST_F(ColourExtent, UsesMatchTolerance) {
     EXPECT_FALSE(FindColourPixel(picture, Rgb(210, 10, 10), out, 0, 0, 12, 10, 1, 0, false));
     Imaging().matchTolerance = 10;
     EXPECT_TRUE(FindColourPixel(picture, Rgb(210, 10, 10), out, 0, 0, 12, 10, 1, 0, false));
-}
-
-TEST_F(ColourExtent, PaletteImageNeedsExactColour) {
-    CxImage image;
-    image.Create(3, 2, 4);
-    std::memset(image.RowData(0), 0, image.Header().biSizeImage);
-    image.ColourTable()[1] = RgbQuad{10, 10, 200, 0};
-    image.PutPixelColor(2, 1, Rgb(200, 10, 10));  // top line, right column
-    Imaging().matchTolerance = 10;
-    Point out;
-    EXPECT_FALSE(FindColourPixel(image, Rgb(201, 10, 10), out, 0, 0, 3, 2, 0, 0, false));
-    EXPECT_TRUE(FindColourPixel(image, Rgb(200, 10, 10), out, 0, 0, 3, 2, 0, 0, false));
-    EXPECT_EQ(out, (Point{2, 0}));
 }
 
 TEST(IsolateColour, NearPixelsBecomeKeepAndTheRestOther) {

@@ -73,7 +73,7 @@ Located Locate(const Bitmap& page) {
     for (int call = 0; call < 8; ++call) {
         if (world.screen.LocateGame()) {
             result.found = true;
-            result.kind = world.screen.ScreenKind();
+            result.kind = world.screen.CurrentScreenKind();
         }
         result.homeIcon = result.homeIcon || world.screen.Discovery().homeIconFound;
     }

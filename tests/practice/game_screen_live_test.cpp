@@ -112,7 +112,7 @@ TEST_F(GameScreenLive, FindsUnzoomsSizesReadsAndPlaysTheBoard) {
     ASSERT_TRUE(Wait([&] { return Field("zoom") == "125"; }, 5s)) << Title();
 
     const bool settled = Monitor([&] {
-        return Field("zoom") == "100" && PageIs(848, 600) && screen_->ScreenKind() == SCREEN_BOARD &&
+        return Field("zoom") == "100" && PageIs(848, 600) && screen_->CurrentScreenKind() == SCREEN_BOARD &&
                screen_->Discovery().pinnedWindow == handle_;
     }, 40s);
     EXPECT_TRUE(settled);
@@ -122,10 +122,10 @@ TEST_F(GameScreenLive, FindsUnzoomsSizesReadsAndPlaysTheBoard) {
     EXPECT_EQ(page.Height(), 600);
     EXPECT_EQ(screen_->gameWindow, handle_);
     EXPECT_EQ(screen_->Discovery().pinnedWindow, handle_);
-    ASSERT_EQ(screen_->ScreenKind(), SCREEN_BOARD);
+    ASSERT_EQ(screen_->CurrentScreenKind(), SCREEN_BOARD);
 
     // The last resize sends the search back to the sectors: read until the board shows again.
-    ASSERT_TRUE(Monitor([&] { return screen_->ScreenKind() == SCREEN_BOARD && shared_.currentBoard.size() == 56; }, 10s));
+    ASSERT_TRUE(Monitor([&] { return screen_->CurrentScreenKind() == SCREEN_BOARD && shared_.currentBoard.size() == 56; }, 10s));
     const std::string board = Field("board");
     EXPECT_EQ(shared_.currentBoard, board);
     EXPECT_EQ(shared_.buzzWord, Field("buzz"));
@@ -146,7 +146,7 @@ TEST_F(GameScreenLive, ClicksTheEndScreensButton) {
     std::string state;
     ASSERT_TRUE(Monitor([&] {
         state = screen_->LastGameState();
-        return screen_->ScreenKind() == SCREEN_END && state[11] == 'X';
+        return screen_->CurrentScreenKind() == SCREEN_END && state[11] == 'X';
     }, 20s)) << Title();
     shared_.autoPlay = true;
     screen_->BringGameToFront();

@@ -212,8 +212,8 @@ TEST_F(BoardReader, LeavingTheBoardClearsBoardBuzzCentresListAndPath) {
     world.shared.wordList.Insert(-1, "vine");
     world.shared.tracedPath = {1, 2};
     world.ShowShot(browser, "menu2");
-    for (int i = 0; i < 7 && world.screen.ScreenKind() != SCREEN_MENU; ++i) world.screen.ReadGameState();
-    ASSERT_EQ(world.screen.ScreenKind(), SCREEN_MENU);
+    for (int i = 0; i < 7 && world.screen.CurrentScreenKind() != SCREEN_MENU; ++i) world.screen.ReadGameState();
+    ASSERT_EQ(world.screen.CurrentScreenKind(), SCREEN_MENU);
     EXPECT_TRUE(world.shared.currentBoard.empty());
     EXPECT_TRUE(world.shared.buzzWord.empty());
     EXPECT_TRUE(world.screen.Pictures().cellCentres.empty());

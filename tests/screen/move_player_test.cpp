@@ -43,7 +43,7 @@ protected:
 
 TEST_F(MovePlayer, PlaysTheSelectedWordTileByTileThenCompletesIt) {
     List({"avid", "dive", "clan"});
-    EXPECT_TRUE(world.screen.PlayActions({PLAY_SELECTED_WORD}));
+    EXPECT_EQ(world.screen.PlayActions({PLAY_SELECTED_WORD}).words, std::vector<std::string>{"avid"});
     std::vector<Point> clicks = Clicks();
     ASSERT_EQ(clicks.size(), 5u);
     const std::vector<Point> tiles(clicks.begin(), clicks.begin() + 4);
@@ -147,9 +147,10 @@ TEST_F(MovePlayer, PermissionsDecideWhetherAnythingIsClicked) {
         world.settings.AlwaysPlayAgain = c.alwaysPlayAgain;
         world.desktop.SetForeground(c.inFront ? browser : other);
         world.desktop.SetKeyDown(VirtualKey::LeftButton, c.buttonHeld);
-        EXPECT_TRUE(world.screen.PlayActions(c.actions));
+        const PlayOutcome outcome = world.screen.PlayActions(c.actions);
         world.desktop.SetKeyDown(VirtualKey::LeftButton, false);
         EXPECT_EQ(!world.desktop.Inputs().empty(), c.clicks);
+        EXPECT_EQ(outcome.elements, c.clicks ? c.actions : ActionList{});
     }
 }
 
@@ -206,7 +207,7 @@ TEST(MovePlayerSmallWindow, NoClickOutsideTheWindow) {
     world.ShowShot(browser, "board", {-60, -40});  // the anchor at (500, 520)
     ASSERT_TRUE(world.LocateWithin());
     world.screen.ReadGameState();
-    ASSERT_EQ(world.screen.ScreenKind(), SCREEN_BOARD);
+    ASSERT_EQ(world.screen.CurrentScreenKind(), SCREEN_BOARD);
     world.shared.autoPlay = true;
     world.shared.wordList.Insert(-1, "clan");  // tiles inside the window
     world.shared.wordList.Select(0);

@@ -44,17 +44,9 @@ TEST(WindowGeometry, RectCentreRoundsHalfSizesUp) {
     EXPECT_EQ(RectCentre({-10, -10, -4, -4}), (Point{-7, -7}));
 }
 
-TEST(WindowGeometry, PointDistanceAndEquality) {
+TEST(WindowGeometry, PointDistanceIsSymmetric) {
     EXPECT_FLOAT_EQ(PointDistance(1, 2, 4, 6), 5.0f);
     EXPECT_FLOAT_EQ(PointDistance(4, 6, 1, 2), 5.0f);
-    EXPECT_TRUE(PointsEqual(3, -4, 3, -4));
-    EXPECT_FALSE(PointsEqual(3, 4, 4, 3));
-}
-
-TEST(WindowGeometry, OffsetsMoveBothEdges) {
-    EXPECT_EQ(OffsetRectX({1, 2, 3, 4}, 10), (Rect{11, 2, 13, 4}));
-    EXPECT_EQ(OffsetRectY({1, 2, 3, 4}, -10), (Rect{1, -8, 3, -6}));
-    EXPECT_EQ(RectToOrigin({-5, 7, 20, 30}), (Rect{0, 0, 25, 23}));
 }
 
 }  // namespace

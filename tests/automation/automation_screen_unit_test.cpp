@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "tests/app/automation_doubles.h"
+#include "tests/automation/automation_doubles.h"
 
 namespace pz::test {
 namespace {

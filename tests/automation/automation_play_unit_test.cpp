@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/app/automation_doubles.h"
+#include "tests/automation/automation_doubles.h"
 
 namespace pz::test {
 namespace {

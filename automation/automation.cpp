@@ -1,10 +1,10 @@
-#include "app/automation.h"
+#include "automation/automation.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "engine/candidate.h"
-#include "engine/honeycomb.h"
+#include "game/game_layout.h"
 #include "input/mouse_input.h"
 #include "screen/window_geometry.h"
 
@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint32_t MONITOR_PERIOD = 500;
 constexpr uint32_t AUTOPLAY_FIRST_PERIOD = 500;
-constexpr uint32_t PLAY_SPEED_UNIT = 301;
 constexpr uint32_t CLOCK_PERIOD = 1000;
 constexpr uint32_t CLOCK_START_DELAY = 60000;
 constexpr uint32_t FOREGROUND_PERIOD = 500;
@@ -38,8 +37,6 @@ constexpr uint32_t HOLD_STOP_MS = 3000;
 constexpr uint32_t PLAY_HINT_GIVE_UP_MS = 3000;
 constexpr uint32_t ESCAPE_HOLD_MS = 1000;
 
-constexpr size_t END_SCREEN_POSITION = 11;
-
 constexpr int STATUS_PANE = 0;
 constexpr int ELAPSED_PANE = 1;
 constexpr int GAMES_PANE = 2;
@@ -47,6 +44,7 @@ constexpr int GAMES_PANE = 2;
 const char* const GAME_NOT_FOUND = "Game Not Found";
 const char* const SEARCHING_AFTER_ZOOM_RESET = "searching for game area";
 const char* const SEARCHING = "Searching for game area";
+const char* const GAME_DOES_NOT_FIT = "Game does not fit in the browser window";
 const char* const DICTIONARY_MISSING = "Dictionary missing";
 const char* const THINKING = "Thinking...";
 const char* const LOADING_DICTIONARY = "Loading dictionary...";
@@ -59,7 +57,7 @@ const char* const MONITORING = "Monitoring game...";
 constexpr uint32_t PLAY_TIME_LIMITS[] = {3600000, 7200000, 14400000, 28800000, 57600000, 86400000};
 
 bool EndScreenShowing(const std::string& state) {
-    return state.size() > END_SCREEN_POSITION && state[END_SCREEN_POSITION] == 'X';
+    return state.size() > size_t(END_PANEL) && state[size_t(END_PANEL)] == 'X';
 }
 
 // The time of day of an elapsed time: whole days are dropped.
@@ -112,6 +110,8 @@ void Automation::OnMonitorTimer() {
             MonitorStep();
         } else if (!screen_.HasGameWindow()) {
             SetStatus(GAME_NOT_FOUND);
+        } else if (screen_.GameDoesNotFit()) {
+            SetStatus(GAME_DOES_NOT_FIT);
         } else {
             SetStatus(screen_.ZoomResetPending() ? SEARCHING_AFTER_ZOOM_RESET : SEARCHING);
         }
@@ -231,8 +231,7 @@ void Automation::OnWordSelected() {
     shared_.selectedWord = shared_.wordList.Text(selection);
     // As the board spells it: lower case, "qu" on one tile.
     shared_.currentWord = MakeCandidate(shared_.selectedWord);
-    // Every start cell is tried: the path kept is the last one traced.
-    for (int cell = 0; cell < BOARD_CELLS; ++cell) screen_.TraceWord(shared_.currentWord, cell);
+    screen_.TraceFromEveryCell(shared_.currentWord);
 }
 
 void Automation::OnWordDoubleClick() {
@@ -272,7 +271,8 @@ bool Automation::AutoPlayStep() {
         timers_.SetTimer(TIMER_PLAY_WAIT, ENGINE_POLL);
         return false;
     }
-    stepReady_ = screen_.PlayActions(actions);
+    view_.ActionsPlayed(screen_.PlayActions(actions));
+    stepReady_ = true;
     NotifyWordList();
     StopPlayHintIfDone(actions);
     return actions.empty();
@@ -285,7 +285,7 @@ void Automation::StopPlayHintIfDone(const ActionList& actions) {
 }
 
 void Automation::RearmAutoPlay(bool idle) {
-    uint32_t period = static_cast<uint32_t>(settings_.PlaySpeed) * PLAY_SPEED_UNIT;
+    uint32_t period = StepPeriod(settings_.PlaySpeed);
     quickLooks_ = idle && screen_.TilesFalling() && quickLooks_ < QUICK_LOOKS ? quickLooks_ + 1 : 0;
     if (quickLooks_ > 0) period = std::min(SETTLE_RETRY, period);
     timers_.SetTimer(TIMER_AUTOPLAY, period);
@@ -344,7 +344,7 @@ void Automation::OnPlayWaitTimer() {
     if (found) {
         const ActionList playWord{PLAY_SELECTED_WORD};
         if (shared_.autoPlay) {
-            screen_.PlayActions(playWord);
+            view_.ActionsPlayed(screen_.PlayActions(playWord));
             NotifyWordList();
         }
         StopPlayHintIfDone(playWord);

@@ -1,8 +1,9 @@
 #pragma once
 // The automation tick: every timer handler of the main window and the buttons that start
 // work (AutoPlay, Show Hint, Play Hint, the word list's selection). No UI toolkit here: the
-// window hands in its timers and what it shows, so the logic runs on a fake desktop with a
-// controllable clock in the tests and on QTimers in the program.
+// window hands in its timers and what it shows, so the logic runs on QTimers in the program,
+// on a loop of its own in plinket-cli play, and on a fake desktop with a controllable clock
+// in the tests.
 #include <cstdint>
 #include <string>
 
@@ -28,7 +29,8 @@ enum TimerId : int {
     TIMER_BOARD_SAMPLE = 114,  // a picture of the board just before each step
 };
 
-// The window's timers: QTimers in the program, a table in the tests.
+// The window's timers: QTimers in the program, a loop over the desktop's clock in the CLI, a
+// table in the tests. A timer repeats at its period until it is killed.
 class TimerHost {
 public:
     virtual ~TimerHost() = default;
@@ -56,6 +58,8 @@ public:
     virtual bool IsOverAutoPlayButton(Point screen) = 0;
     // The bug-report window is open: the monitor pauses meanwhile.
     virtual bool BugReportOpen() = 0;
+    // What an auto-play step clicked; the window has nothing to show for it.
+    virtual void ActionsPlayed(const PlayOutcome&) {}
 };
 
 class Automation {

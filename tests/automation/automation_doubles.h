@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/automation.h"
+#include "automation/automation.h"
 #include "platform/fake/fake_desktop.h"
 #include "tests/support/temp_dir.h"
 #include "tests/screen/game_world.h"
@@ -115,10 +115,10 @@ public:
     }
     bool TilesFalling() const override { return tilesFalling; }
     void SampleBoard() override { ++samples; }
-    bool PlayActions(const ActionList& actions) override {
+    PlayOutcome PlayActions(const ActionList& actions) override {
         played.push_back(actions);
         if (duringPlay) duringPlay();
-        return true;
+        return {};
     }
 
     // ---- the scene
