@@ -2,10 +2,19 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/commands.h"
+#include "cli/desktop_session.h"
+#include "platform/backends.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Plinket Zubbit from the command line"};
     app.require_subcommand(1);
+    // Before or after the subcommand: plinket-cli --platform wlroots play ...
+    app.fallthrough();
+    std::string platform;
+    app.add_option("--platform", platform,
+                   std::string("desktop backend: ") + pz::PlatformNames() + "; default: chosen from the session")
+        ->check(CLI::IsMember({"x11", "wlroots", "portal"}));
+    app.parse_complete_callback([&] { pz::cli::DesktopSession::SetPlatform(platform); });
     pz::cli::RegisterEngineCommands(app);
     pz::cli::RegisterImagingCommands(app);
     pz::cli::RegisterWindowCommands(app);

@@ -1,0 +1,70 @@
+#include "platform/backends.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/wayland/wayland_desktop.h"
+#include "platform/x11/x11_desktop.h"
+
+namespace pz {
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// A browser window on the X server: under XWayland, the game is there.
+bool HasX11Browser(Desktop& desktop) {
+    for (WindowHandle w : desktop.TopLevelWindows()) {
+        const std::string cls = desktop.ClassName(w);
+        if ((cls == "Chrome_WidgetWin_1" || cls == "MozillaWindowClass") && desktop.IsNormalTopLevel(w)) return true;
+    }
+    return false;
+}
+
+bool IsPortalDesktop() {
+    const std::string desktops = Env("XDG_CURRENT_DESKTOP");
+    return desktops.find("GNOME") != std::string::npos || desktops.find("KDE") != std::string::npos;
+}
+
+std::unique_ptr<Desktop> OpenPortal(std::string& error) {
+    error = "the desktop portal backend (GNOME, KDE) is not part of this build yet";
+    return nullptr;
+}
+
+std::unique_ptr<Desktop> ChooseFromSession(std::string& error) {
+    if (Env("WAYLAND_DISPLAY").empty()) return OpenX11Desktop({}, &error);
+    std::string x11Error;
+    std::unique_ptr<Desktop> x11;
+    if (!Env("DISPLAY").empty()) {
+        x11 = OpenX11Desktop({}, &x11Error);
+        if (x11 && HasX11Browser(*x11)) return x11;
+    }
+    std::string waylandError;
+    if (auto wayland = OpenWaylandDesktop({}, &waylandError)) return wayland;
+    if (IsPortalDesktop()) {
+        if (auto portal = OpenPortal(error)) return portal;
+    }
+    // A compositor we cannot drive: X11 windows under XWayland are still within reach.
+    if (x11) return x11;
+    error = waylandError;
+    return nullptr;
+}
+
+}  // namespace
+
+const char* PlatformNames() { return "x11, wlroots, portal"; }
+
+std::unique_ptr<Desktop> OpenDesktop(const std::string& platform, std::string& error) {
+    error.clear();
+    if (platform.empty()) return ChooseFromSession(error);
+    if (platform == "x11") return OpenX11Desktop({}, &error);
+    if (platform == "wlroots") return OpenWaylandDesktop({}, &error);
+    if (platform == "portal") return OpenPortal(error);
+    error = "unknown platform \"" + platform + "\" (use " + PlatformNames() + ")";
+    return nullptr;
+}
+
+}  // namespace pz
