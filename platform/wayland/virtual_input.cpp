@@ -6,6 +6,7 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -19,6 +20,8 @@ namespace {
 
 // xkb key codes are the kernel's plus 8; the protocol carries the kernel's.
 constexpr uint32_t XKB_EVDEV_OFFSET = 8;
+// Absolute motion in steps finer than a pixel of any scale.
+constexpr int32_t SUBPIXELS = 120;
 
 // The keymap travels as a file the compositor maps: a sealed-size memory file.
 int KeymapFile(const std::string& text) {
@@ -37,11 +40,15 @@ int KeymapFile(const std::string& text) {
 
 VirtualInput::VirtualInput(WaylandClient& client, Output& output) : client_(client), output_(output) {
     if (client_.PointerManager()) {
-        pointer_ = client_.PointerManagerVersion() >= 2
-                       ? zwlr_virtual_pointer_manager_v1_create_virtual_pointer_with_output(
-                             client_.PointerManager(), client_.Seat(), output_.output)
-                       : zwlr_virtual_pointer_manager_v1_create_virtual_pointer(client_.PointerManager(),
-                                                                               client_.Seat());
+        // Not tied to the output: sway 1.7 maps such a pointer onto the output's logical box
+        // divided by the scale once more, so on a scaled output it would fall short.
+        pointer_ = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(client_.PointerManager(), client_.Seat());
+    }
+    if (pointer_) {
+        // The seat gains its pointer with the first event of the new device, and a click that
+        // comes with that event is lost: a motion of nothing makes the device known first.
+        zwlr_virtual_pointer_v1_motion(pointer_, 0, wl_fixed_from_int(0), wl_fixed_from_int(0));
+        zwlr_virtual_pointer_v1_frame(pointer_);
     }
     if (client_.KeyboardManager() && client_.Seat() && LoadKeymap()) {
         keyboard_ = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(client_.KeyboardManager(), client_.Seat());
@@ -82,12 +89,16 @@ bool VirtualInput::LoadKeymap() {
 
 void VirtualInput::MoveTo(int32_t x, int32_t y, uint32_t time) {
     if (!pointer_ || client_.Lost()) return;
-    const int32_t w = std::max(output_.pixelWidth, 1), h = std::max(output_.pixelHeight, 1);
-    x = std::clamp(x, 0, w - 1);
-    y = std::clamp(y, 0, h - 1);
+    x = std::clamp(x, 0, std::max(output_.pixelWidth, 1) - 1);
+    y = std::clamp(y, 0, std::max(output_.pixelHeight, 1) - 1);
     position_ = Point{x, y};
-    // A pointer made without an output spans the layout: the same box when there is one output.
-    zwlr_virtual_pointer_v1_motion_absolute(pointer_, time, uint32_t(x), uint32_t(y), uint32_t(w), uint32_t(h));
+    // The pixel's place in the layout, in 120ths of a logical pixel over the whole layout box.
+    const double scale = ScaleOf(output_);
+    const Rect layout = client_.Layout();
+    const double lx = output_.logical.left + x / scale - layout.left, ly = output_.logical.top + y / scale - layout.top;
+    zwlr_virtual_pointer_v1_motion_absolute(pointer_, time, uint32_t(std::lround(lx * SUBPIXELS)),
+                                            uint32_t(std::lround(ly * SUBPIXELS)), uint32_t(layout.Width() * SUBPIXELS),
+                                            uint32_t(layout.Height() * SUBPIXELS));
     zwlr_virtual_pointer_v1_frame(pointer_);
     wl_display_flush(client_.Display());
 }

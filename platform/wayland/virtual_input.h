@@ -3,8 +3,8 @@
 //
 // - One pointer for the program's life: the seat gains its pointer capability only with the
 //   first virtual pointer, and the click that comes with it is lost.
-// - Absolute motion is given in output pixels with the output's pixel size as the extent, so
-//   the compositor maps it onto the output's logical box: a scaled output needs no sums here.
+// - Absolute motion spans the compositor's whole layout, in logical pixels: an output pixel is
+//   divided by the output's scale and placed at the output's position.
 // - The keyboard carries a real US keymap (xkbcommon), or the compositor reads our key codes
 //   through a map of its own and Ctrl+0 arrives as another key.
 // - Nothing tells a Wayland client where the user's pointer is or which buttons they hold:

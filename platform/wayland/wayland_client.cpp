@@ -4,6 +4,7 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstring>
 
@@ -61,6 +62,23 @@ void XdgDescription(void*, zxdg_output_v1*, const char*) {}
 const zxdg_output_v1_listener XDG_OUTPUT{XdgPosition, XdgSize, XdgDone, XdgName, XdgDescription};
 
 }  // namespace
+
+double ScaleOf(const Output& out) {
+    const double quotient = double(out.pixelWidth) / std::max(out.logical.Width(), 1);
+    return std::max(std::round(quotient * 120.0) / 120.0, 1.0 / 120.0);
+}
+
+Rect WaylandClient::Layout() const {
+    if (outputs_.empty()) return {};
+    Rect box = outputs_.front()->logical;
+    for (const auto& out : outputs_) {
+        box.left = std::min(box.left, out->logical.left);
+        box.top = std::min(box.top, out->logical.top);
+        box.right = std::max(box.right, out->logical.right);
+        box.bottom = std::max(box.bottom, out->logical.bottom);
+    }
+    return box;
+}
 
 WaylandClient::WaylandClient(const std::string& displayName) {
     display_ = wl_display_connect(displayName.empty() ? nullptr : displayName.c_str());

@@ -33,6 +33,10 @@ struct Output {
     int32_t integerScale = 1;  // wl_output's, used only without xdg-output
 };
 
+// Output pixels per logical pixel. The logical size is the pixel size divided by the scale
+// and rounded down, so the plain quotient is a little off (1280 / 853); scales come in 120ths.
+double ScaleOf(const Output& out);
+
 class WaylandClient {
 public:
     // Connects to displayName (empty: $WAYLAND_DISPLAY) and binds the globals.
@@ -51,6 +55,8 @@ public:
     bool Dispatch(int timeoutMs);
 
     const std::vector<std::unique_ptr<Output>>& Outputs() const { return outputs_; }
+    // The box around every output, in logical layout coordinates.
+    Rect Layout() const;
     wl_seat* Seat() const { return seat_; }
     wl_shm* Shm() const { return shm_; }
     zwlr_screencopy_manager_v1* Screencopy() const { return screencopy_; }

@@ -82,7 +82,7 @@ private:
     const WindowEntry* Find(WindowHandle w);
     // Logical layout coordinates onto this output's pixels, and back (lengths only).
     Rect ToScreen(const Rect& logical) const;
-    int32_t ToLogicalLength(int32_t pixels, bool horizontal) const;
+    int32_t ToLogicalLength(int32_t pixels) const;
     static bool IsChromeApp(const WindowEntry& e);
 
     std::unique_ptr<WaylandClient> client_;

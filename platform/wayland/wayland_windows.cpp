@@ -85,19 +85,13 @@ const WindowEntry* WaylandDesktop::Find(WindowHandle w) {
 
 Rect WaylandDesktop::ToScreen(const Rect& r) const {
     const Rect& box = output_->logical;
-    const double sx = double(output_->pixelWidth) / std::max(box.Width(), 1);
-    const double sy = double(output_->pixelHeight) / std::max(box.Height(), 1);
-    auto x = [&](int32_t v) { return int32_t(std::lround((v - box.left) * sx)); };
-    auto y = [&](int32_t v) { return int32_t(std::lround((v - box.top) * sy)); };
+    const double s = ScaleOf(*output_);
+    auto x = [&](int32_t v) { return int32_t(std::lround((v - box.left) * s)); };
+    auto y = [&](int32_t v) { return int32_t(std::lround((v - box.top) * s)); };
     return Rect{x(r.left), y(r.top), x(r.right), y(r.bottom)};
 }
 
-int32_t WaylandDesktop::ToLogicalLength(int32_t pixels, bool horizontal) const {
-    const Rect& box = output_->logical;
-    const double scale = horizontal ? double(output_->pixelWidth) / std::max(box.Width(), 1)
-                                    : double(output_->pixelHeight) / std::max(box.Height(), 1);
-    return int32_t(std::lround(pixels / scale));
-}
+int32_t WaylandDesktop::ToLogicalLength(int32_t pixels) const { return int32_t(std::lround(pixels / ScaleOf(*output_))); }
 
 std::vector<WindowHandle> WaylandDesktop::TopLevelWindows() {
     std::vector<WindowHandle> list;
@@ -185,8 +179,8 @@ bool WaylandDesktop::ResizeWindow(WindowHandle w, int32_t width, int32_t height)
     const int32_t clientHeight = height - (outer.Height() - content.Height());
     if (clientWidth < 1 || clientHeight < 1) return false;
     listTime_ = {};
-    return ipc_->Command(e->id, "resize set width " + std::to_string(ToLogicalLength(clientWidth, true)) +
-                                    " px height " + std::to_string(ToLogicalLength(clientHeight, false)) + " px");
+    return ipc_->Command(e->id, "resize set width " + std::to_string(ToLogicalLength(clientWidth)) +
+                                    " px height " + std::to_string(ToLogicalLength(clientHeight)) + " px");
 }
 
 }  // namespace pz::wayland
