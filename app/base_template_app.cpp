@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "app/base_template_dlg.h"
-#include "platform/x11/x11_desktop.h"
+#include "platform/backends.h"
 #include "settings/config.h"
 
 namespace pz {
@@ -22,26 +22,45 @@ bool QtHasWayland() {
     return !plugins.entryList({"libqwayland*"}).isEmpty();
 }
 
+// "--platform NAME" or "--platform=NAME", taken out of the arguments before Qt sees them;
+// empty when not given.
+std::string TakePlatformOption(int& argc, char** argv) {
+    std::string platform;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--platform" && i + 1 < argc) platform = argv[++i];
+        else if (arg.rfind("--platform=", 0) == 0) platform = arg.substr(11);
+        else argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return platform;
+}
+
 }  // namespace
 
-std::string CBaseTemplateApp::ExplainNoDisplay(const std::string& x11Error, bool waylandSession) {
+std::string CBaseTemplateApp::ExplainNoDisplay(const std::string& error, bool waylandSession) {
     if (waylandSession)
-        return "Plinket Zubbit needs an X11 display: it reads the game's pixels and moves the "
-               "mouse through X11, which a Wayland-only session does not offer. Start it in an "
-               "X11 session (for example \"GNOME on Xorg\" at the login screen).";
-    return "Plinket Zubbit needs an X11 display (" + x11Error + ").";
+        return "Plinket Zubbit cannot play on this Wayland desktop (" + error +
+               "). It plays on X11 and on wlroots compositors such as sway; on GNOME and KDE, "
+               "start an X11 session (for example \"GNOME on Xorg\" at the login screen).";
+    return "Plinket Zubbit needs a display (" + error + ").";
 }
 
 CBaseTemplateApp::CBaseTemplateApp(int& argc, char** argv) {
     std::string error;
-    desktop_ = OpenX11Desktop({}, &error);
+    const std::string platform = TakePlatformOption(argc, argv);
+    desktop_ = OpenDesktop(platform, error);
     if (!desktop_) {
-        problem_ = ExplainNoDisplay(error, !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+        problem_ = ExplainNoDisplay(error, platform != "x11" && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
         ShowProblem(argc, argv);
         return;
     }
-    // Our window must be an X11 window, or the game discovery could not tell it apart.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    // Our window must live where the game does, or the game discovery could not tell it
+    // apart: an X11 window beside an X11 game, a native Wayland one beside a Wayland game.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", desktop_->Platform() == "wlroots" && QtHasWayland() ? "wayland" : "xcb");
     app_ = std::make_unique<QApplication>(argc, argv);
     SetActiveDesktop(desktop_.get());
     // The move player's waits keep the window alive; timer handlers may run nested.

@@ -67,6 +67,7 @@ public:
     void Sleep(uint32_t ms) override;
     void PumpMessages() override { RunMessagePumpHook(); }
 
+    std::string Platform() const override { return "wlroots"; }
     std::string Limitations() override;
     bool ConnectionLost() override;
 
