@@ -1,6 +1,7 @@
 #include "app/base_template_app.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
@@ -15,6 +16,14 @@ namespace pz {
 namespace {
 
 constexpr int CONNECTION_CHECK_MS = 1000;
+
+// A compositor listens there: Qt ends the process when its Wayland plugin cannot connect.
+bool WaylandSocketExists() {
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (name.isEmpty()) return false;
+    const QString path = name.startsWith('/') ? name : qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + name;
+    return QFileInfo(path).exists();
+}
 
 // Qt can show a message on Wayland only with its Wayland plugin installed.
 bool QtHasWayland() {
@@ -74,7 +83,7 @@ CBaseTemplateApp::~CBaseTemplateApp() {
 
 void CBaseTemplateApp::ShowProblem(int& argc, char** argv) {
     std::fprintf(stderr, "plinket: %s\n", problem_.c_str());
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !QtHasWayland()) return;
+    if (!WaylandSocketExists() || !QtHasWayland()) return;
     qputenv("QT_QPA_PLATFORM", "wayland");
     QApplication app(argc, argv);
     QMessageBox::critical(nullptr, "Plinket Zubbit", QString::fromStdString(problem_));

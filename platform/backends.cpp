@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/wayland/wayland_desktop.h"
+#include "platform/window_classes.h"
 #include "platform/x11/x11_desktop.h"
 
 namespace pz {
@@ -19,7 +20,7 @@ std::string Env(const char* name) {
 bool HasX11Browser(Desktop& desktop) {
     for (WindowHandle w : desktop.TopLevelWindows()) {
         const std::string cls = desktop.ClassName(w);
-        if ((cls == "Chrome_WidgetWin_1" || cls == "MozillaWindowClass") && desktop.IsNormalTopLevel(w)) return true;
+        if ((cls == CHROME_CLASS || cls == FIREFOX_CLASS) && desktop.IsNormalTopLevel(w)) return true;
     }
     return false;
 }

@@ -14,6 +14,7 @@
 #include "platform/wayland/virtual_input.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_desktop_impl.h"
+#include "platform/window_classes.h"
 
 namespace pz {
 
@@ -40,23 +41,6 @@ namespace {
 
 // The first capture waits this long for the compositor's first frame.
 constexpr int FIRST_FRAME_TIMEOUT_MS = 2000;
-
-// Keysym values, which xkbcommon shares with X11.
-uint32_t KeysymOf(uint16_t vk) {
-    if (vk >= '0' && vk <= '9') return vk;            // XKB_KEY_0 ...
-    if (vk >= 'A' && vk <= 'Z') return vk + 0x20;     // XKB_KEY_a ...
-    switch (vk) {
-    case VK_CONTROL: return 0xffe3;  // Control_L
-    case 0x10: return 0xffe1;        // VK_SHIFT: Shift_L
-    case 0x12: return 0xffe9;        // VK_MENU: Alt_L
-    case 0x0D: return 0xff0d;        // VK_RETURN: Return
-    case VK_PAUSE: return 0xff13;
-    case VK_ESCAPE: return 0xff1b;
-    case 0xBB: return 0x2b;          // VK_OEM_PLUS: plus
-    case 0xBD: return 0x2d;          // VK_OEM_MINUS: minus
-    default: return 0;
-    }
-}
 
 }  // namespace
 
@@ -110,7 +94,7 @@ void WaylandDesktop::SendInput(const InputRecord& record) {
     if (ConnectionLost()) return;
     const uint32_t time = TickCount();
     if (record.type == InputRecord::Type::Keyboard) {
-        const uint32_t sym = KeysymOf(record.ki.vk);
+        const uint32_t sym = KeysymOfVirtualKey(record.ki.vk);
         if (sym) input_->Key(sym, !(record.ki.flags & KEYEVENTF_KEYUP), time);
         return;
     }
@@ -147,7 +131,7 @@ bool WaylandDesktop::IsAsyncKeyDown(uint16_t vk) {
     case VK_RBUTTON: return input_->ButtonDown(BTN_RIGHT);
     case VK_MBUTTON: return input_->ButtonDown(BTN_MIDDLE);
     default: {
-        const uint32_t sym = KeysymOf(vk);
+        const uint32_t sym = KeysymOfVirtualKey(vk);
         return sym && input_->KeyDown(sym);
     }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/wayland/sway_ipc.h"
+#include "platform/window_classes.h"
 #include "platform/wayland/toplevels.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_desktop_impl.h"
@@ -11,10 +12,6 @@
 namespace pz::wayland {
 
 namespace {
-
-const char* const CHROME_CLASS = "Chrome_WidgetWin_1";
-const char* const FIREFOX_CLASS = "MozillaWindowClass";
-const char* const PAGE_CLASS = "Chrome_RenderWidgetHostHWND";
 
 // Another client's change shows within this time, and a monitor tick reads the list once.
 constexpr auto LIST_MAX_AGE = std::chrono::milliseconds(50);
@@ -29,18 +26,10 @@ uint64_t IdOf(WindowHandle w) { return w & ~PAGE_TAG; }
 
 // Browsers report their own app ids; the rest of the program knows them by these names.
 std::string NeutralClassName(const WindowEntry& e) {
-    static const char* const chromes[] = {"chromium", "chromium-browser", "chrome", "google-chrome",
-                                          "google-chrome-beta", "google-chrome-unstable"};
-    static const char* const firefoxes[] = {"firefox", "firefox-esr", "navigator"};
-    const std::string id = Lower(e.appId);
-    for (const char* name : chromes) {
-        if (id == name) return CHROME_CLASS;
-    }
-    for (const char* name : firefoxes) {
-        if (id == name) return FIREFOX_CLASS;
-    }
+    std::string browser = BrowserClass(e.appId);
+    if (!browser.empty()) return browser;
     // An app window of a native Wayland Chromium: "chrome-<site>-<profile>".
-    if (!e.xwayland && id.rfind("chrome-", 0) == 0) return CHROME_CLASS;
+    if (!e.xwayland && Lower(e.appId).rfind("chrome-", 0) == 0) return CHROME_CLASS;
     return e.appId;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/shared_values.h"
 #include "platform/backends.h"
 #include "platform/wayland/wayland_desktop.h"
+#include "platform/window_classes.h"
 #include "screen/game_screen.h"
 #include "settings/app_settings.h"
 #include "tests/practice/practice_page.h"
@@ -30,8 +31,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-const char* const PAGE_CLASS = "Chrome_RenderWidgetHostHWND";
 
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
