@@ -8,7 +8,9 @@
 #include <cstdio>
 
 #include "app/base_template_dlg.h"
+#include "app/command_line.h"
 #include "platform/backends.h"
+#include "platform/user_files.h"
 #include "settings/config.h"
 
 namespace pz {
@@ -71,6 +73,9 @@ CBaseTemplateApp::CBaseTemplateApp(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", desktop_->Platform() == "wlroots" && QtHasWayland() ? "wayland" : "xcb");
     app_ = std::make_unique<QApplication>(argc, argv);
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    parser.process(*app_);  // an unknown option ends the program here, with the usage
     SetActiveDesktop(desktop_.get());
     // The move player's waits keep the window alive; timer handlers may run nested.
     desktop_->SetMessagePumpHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
@@ -91,6 +96,9 @@ void CBaseTemplateApp::ShowProblem(int& argc, char** argv) {
 
 int CBaseTemplateApp::InitInstance() {
     if (!Ok()) return 1;
+    if (const std::string& folder = ProgramFiles().unwritable; !folder.empty())
+        std::fprintf(stderr, "plinket: cannot write %s: settings and word edits are not kept\n",
+                     folder.c_str());
     CConfig config;
     CBaseTemplateDlg dialog(*desktop_, config);
     // A lost X server ends the program instead of leaving it searching a dead display.

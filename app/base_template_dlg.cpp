@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +24,7 @@
 #include "app/skin_art.h"
 #include "imaging/resources.h"
 #include "imaging/imaging_state.h"
-#include "platform/program_dir.h"
+#include "platform/user_files.h"
 
 namespace pz {
 
@@ -55,15 +57,19 @@ constexpr const char* SORT_BUTTON_STYLE =
     "QPushButton:hover { background: #5a4128; }"
     "QPushButton:pressed { background: #f2a81d; color: #1e140c; }";
 
-QString SourcePath(const char* relative) {
-#ifdef PZ_SOURCE_DIR
-    return QString(PZ_SOURCE_DIR) + "/" + relative;
-#else
-    return QString::fromStdString(BesideProgram(relative));
-#endif
-}
+// A file the program ships: beside it in the build folder, under share/ when installed.
+QString ShippedFile(const char* relative) { return QString::fromStdString(SharedDataPath(relative)); }
 
 }  // namespace
+
+QString UnwritableNotice(QString folder, int width) {
+    const QString home = QDir::homePath();
+    if (folder.startsWith(home + "/")) folder = "~" + folder.mid(home.size());
+    const QFontMetrics metrics(CSkinDialog::PaneFont());
+    const QString prefix = "Cannot write ";
+    QString shown = metrics.elidedText(folder, Qt::ElideMiddle, width - metrics.horizontalAdvance(prefix));
+    return prefix + shown.replace(QChar(0x2026), "...");  // the panes speak the code page
+}
 
 std::array<QRect, 3> SortButtonRects(const QRect& list, int buttonHeight) {
     const int l = list.left(), t = list.top();
@@ -137,6 +143,11 @@ void CBaseTemplateDlg::OnInitDialog() {
         sound_.Play(SoundFilePath(settings_.SoundFile));
     ShowSortCaptions();
     SetPaneText(2, "Games: 0", false);
+    // Settings and words that cannot be kept run on defaults; the window says where (in
+    // full in the options and on the standard error when the line is too short for it).
+    if (const std::string& folder = ProgramFiles().unwritable; !folder.empty())
+        SetPaneText(4, ToCodePage(UnwritableNotice(QFile::decodeName(folder.c_str()), PaneRect(4).width())),
+                    false);
     BuildMenus();
     BuildTray();
     LayOutControls();
@@ -431,9 +442,7 @@ void CBaseTemplateDlg::OpenUrl(const QUrl& url) {
 }
 
 void CBaseTemplateDlg::OpenHelp(const QString& anchor) {
-    QString page = QString::fromStdString(BesideProgram("help/index.html"));
-    if (!QFileInfo::exists(page)) page = SourcePath("app/help/index.html");
-    QUrl url = QUrl::fromLocalFile(page);
+    QUrl url = QUrl::fromLocalFile(ShippedFile("help/index.html"));
     url.setFragment(anchor);
     OpenUrl(url);
 }
@@ -441,13 +450,13 @@ void CBaseTemplateDlg::OpenHelp(const QString& anchor) {
 void CBaseTemplateDlg::OpenGamePage() {
     // The practice game shipped with the program, in the app window its launcher makes (the
     // size and zoom the game reader expects); the page alone when the launcher is missing.
-    const QString launcher = SourcePath("scripts/practice");
+    const QString launcher = ShippedFile("practice/launch");
     if (QFileInfo(launcher).isExecutable()) {
         emit urlOpened(QUrl::fromLocalFile(launcher));
         if (openExternally_) QProcess::startDetached(launcher, {});
         return;
     }
-    OpenUrl(QUrl::fromLocalFile(SourcePath("practice/index.html")));
+    OpenUrl(QUrl::fromLocalFile(ShippedFile("practice/index.html")));
 }
 
 // ---- window events

@@ -69,6 +69,9 @@ QSize HighResolutionWindowSize(int dpiSum, QSize skin);
 std::array<QString, 3> SortCaptions(const AppSettings& settings);
 // The dictionary site's search for word, the word percent-encoded.
 QUrl DefinitionUrl(const std::string& word);
+// "Cannot write <folder>" for a pane width pixels wide (in the panes' font): the home as "~",
+// the middle of a longer path left out.
+QString UnwritableNotice(QString folder, int width);
 
 class CBaseTemplateDlg : public CSkinDialog, public TimerHost, public MainView {
     Q_OBJECT

@@ -16,7 +16,7 @@
 
 #include "app/code_page_text.h"
 #include "imaging/png_io.h"
-#include "platform/program_dir.h"
+#include "platform/user_files.h"
 
 namespace pz {
 
@@ -104,7 +104,7 @@ BugReportDlg::BugReportDlg(BugReportData data, QWidget* parent)
 
 void BugReportDlg::Save() {
     const std::string text = description_->toPlainText().toStdString();
-    std::string folder = WriteBugReport(data_, text, BesideProgram("bug-reports"));
+    std::string folder = WriteBugReport(data_, text, UserDataPath("bug-reports"));
     if (folder.empty())  // a read-only program folder
         folder = WriteBugReport(data_, text, (QDir::tempPath() + "/plinket-bug-reports").toStdString());
     folder_ = QString::fromStdString(folder);

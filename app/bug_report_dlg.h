@@ -38,7 +38,7 @@ std::string WriteBugReport(const BugReportData& data, const std::string& descrip
 class BugReportDlg : public QDialog {
     Q_OBJECT
 public:
-    // Reports go beside the program, or into the temporary folder when that is read-only.
+    // Reports go into the user's data folder, or into the temporary folder when that is read-only.
     BugReportDlg(BugReportData data, QWidget* parent = nullptr);
     // Where the last save went; empty before a save or after a failed one.
     const QString& Folder() const { return folder_; }

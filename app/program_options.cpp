@@ -15,6 +15,8 @@
 #include "app/dialog_layout.h"
 #include "app/qt_bitmap.h"
 #include "app/sound.h"
+#include "engine/dictionary.h"
+#include "platform/user_files.h"
 #include "imaging/resources.h"
 
 namespace pz {
@@ -76,7 +78,7 @@ CProgramOptions::CProgramOptions(AppSettings& settings, const CConfig& config, S
     : QDialog(parent), settings_(settings), config_(config), shared_(shared), sound_(sound) {
     setWindowTitle(QStringLiteral("Program options"));
     setFont(DialogFont());
-    setFixedSize(DialogSize(214, 292));
+    setFixedSize(DialogSize(214, 338));
     BuildControls();
     // The one value corrected in memory, whether or not the dialog ends with OK.
     if (settings_.PlaySpeed < MIN_SPEED || settings_.PlaySpeed > MAX_SPEED) settings_.PlaySpeed = DEFAULT_SPEED;
@@ -123,12 +125,14 @@ void CProgramOptions::BuildControls() {
     wordLength_->setCompleter(nullptr);  // typed text stays as typed
     Place(new QLabel(QStringLiteral("letter words"), this), DialogRect(93, 191, 50, 8));
 
-    saveError_ = Place(new QLabel(this), DialogRect(7, 262, 200, 10));
+    BuildFileLines();
+
+    saveError_ = Place(new QLabel(this), DialogRect(7, 308, 200, 10));
     saveError_->setStyleSheet(QStringLiteral("color: #b00000"));
 
-    auto* defaults = Place(new QPushButton(QStringLiteral("Default"), this), DialogRect(7, 274, 50, 14), ID_DEFAULT);
-    auto* ok = Place(new QPushButton(QStringLiteral("OK"), this), DialogRect(103, 274, 50, 14), ID_OK);
-    auto* cancel = Place(new QPushButton(QStringLiteral("Cancel"), this), DialogRect(157, 274, 50, 14), ID_CANCEL);
+    auto* defaults = Place(new QPushButton(QStringLiteral("Default"), this), DialogRect(7, 320, 50, 14), ID_DEFAULT);
+    auto* ok = Place(new QPushButton(QStringLiteral("OK"), this), DialogRect(103, 320, 50, 14), ID_OK);
+    auto* cancel = Place(new QPushButton(QStringLiteral("Cancel"), this), DialogRect(157, 320, 50, 14), ID_CANCEL);
     ok->setDefault(true);
 
     connect(ok, &QPushButton::clicked, this, &CProgramOptions::OnOK);
@@ -146,6 +150,34 @@ void CProgramOptions::BuildControls() {
     connect(speed_, &QSlider::valueChanged, this, &CProgramOptions::ShowSpeed);
     connect(wordLength_->lineEdit(), &QLineEdit::textEdited, this, [this] { lengthTyped_ = true; });
     connect(wordLength_, &QComboBox::activated, this, [this] { lengthTyped_ = false; });
+}
+
+// Where the settings and the words are kept, in full (a line scrolls rather than cut a path).
+void CProgramOptions::BuildFileLines() {
+    Place(new QGroupBox(QStringLiteral("Files"), this), DialogRect(7, 262, 200, 44));
+    const struct {
+        int id;
+        const char* label;
+        std::string path;
+    } lines[] = {
+        {ID_SETTINGS_PATH, "Settings", config_.Path()},
+        {ID_WORDS_PATH, "Words", DictionaryFilePath(settings_.Dictionary)},
+    };
+    int y = 274;
+    for (const auto& line : lines) {
+        Place(new QLabel(QString::fromLatin1(line.label), this), DialogRect(15, y + 2, 32, 8));
+        auto* path = Place(new QLineEdit(QFile::decodeName(line.path.c_str()), this),
+                           DialogRect(49, y, 150, 12), line.id);
+        path->setReadOnly(true);
+        path->setCursorPosition(0);
+        path->setToolTip(path->text());
+        const std::string& unwritable = ProgramFiles().unwritable;
+        if (!unwritable.empty() && line.path.starts_with(unwritable)) {
+            path->setStyleSheet(QStringLiteral("color: #b00000"));
+            path->setToolTip(path->text() + QStringLiteral(" (its folder cannot be written)"));
+        }
+        y += 15;
+    }
 }
 
 void CProgramOptions::LoadControls(const AppSettings& s) {

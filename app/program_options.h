@@ -42,6 +42,8 @@ public:
         ID_WORD_LENGTH = 1068,
         ID_DEFAULT = 1161,
         ID_MINIMIZE_TO_TRAY = 1263,
+        ID_SETTINGS_PATH = 1300,
+        ID_WORDS_PATH = 1301,
     };
 
     // settings: a stored speed outside 1 to 10 becomes 5 here, even on Cancel. OK writes
@@ -63,6 +65,7 @@ private slots:
 
 private:
     void BuildControls();
+    void BuildFileLines();
     void LoadControls(const AppSettings& s);
     AppSettings ReadControls() const;
     void ApplySoundCoupling();

@@ -112,17 +112,20 @@ void CSkinDialog::ShowExpandedState(bool expanded) {
     client_->update();
 }
 
+QFont CSkinDialog::PaneFont() {
+    // 10 points at a fixed 96 pixels per inch: 13 pixels whatever the screen.
+    QFont font("Arial");
+    font.setPixelSize(13);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
 void CSkinDialog::PaintClient(QPainter& painter) {
     const QSize size = client_->size();
     painter.fillRect(QRect(QPoint(0, 0), size), QColor(0x22, 0x3a, 0x5e));
     const int top = expanded_ ? 0 : collapseOffset_;
     painter.drawImage(QPoint(0, 0), skin_, QRect(QPoint(0, top), size));
-    if (font_.family().isEmpty() || font_.pixelSize() != 13) {
-        // 10 points at a fixed 96 pixels per inch: 13 pixels whatever the screen.
-        font_ = QFont("Arial");
-        font_.setPixelSize(13);
-        font_.setWeight(QFont::Normal);
-    }
+    if (font_.family().isEmpty() || font_.pixelSize() != PaneFont().pixelSize()) font_ = PaneFont();
     painter.setFont(font_);
     painter.setPen(Qt::white);
     for (size_t i = 0; i < paneText_.size(); ++i)

@@ -28,6 +28,8 @@ public:
     // Index above 4: false and nothing changes. redraw repaints that pane only.
     bool SetPaneText(int index, const std::string& text, bool redraw);
     const QString& PaneText(int index) const { return paneText_[size_t(index)]; }
+    // The panes' font.
+    static QFont PaneFont();
     QRect PaneRect(int index) const { return paneRect_[size_t(index)]; }
 
     // On: AutoPlay's "on" faces, Show Hint and Play Hint disabled. Off: the "off" faces,

@@ -1,5 +1,6 @@
 // plinket-cli: the program's core from the command line.
 #include <CLI/CLI.hpp>
+#include <string>
 
 #include "cli/commands.h"
 #include "cli/desktop_session.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"Plinket Zubbit from the command line"};
+    app.set_version_flag("--version", std::string("plinket-cli ") + PZ_VERSION);
     app.require_subcommand(1);
     // Before or after the subcommand: plinket-cli --platform wlroots play ...
     app.fallthrough();

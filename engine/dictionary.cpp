@@ -9,7 +9,7 @@
 
 #include "engine/code_page.h"
 #include "settings/atomic_file.h"
-#include "platform/program_dir.h"
+#include "platform/user_files.h"
 
 namespace pz {
 
@@ -41,7 +41,7 @@ bool KeepPreviousOnce(EngineState& state, const std::string& path) {
 }  // namespace
 
 std::string DictionaryFilePath(const std::string& configuredName) {
-    return configuredName == DEFAULT_DICTIONARY ? BesideProgram(DEFAULT_DICTIONARY) : configuredName;
+    return configuredName == DEFAULT_DICTIONARY ? DefaultWordFile(ProgramFiles()) : configuredName;
 }
 
 bool LoadDictionary(EngineState& state, const std::string& path) {

@@ -9,8 +9,9 @@
 
 namespace pz {
 
-// The file named by the "Dictionary:" setting: "dictionary.dat" exactly means the one
-// next to the executable; any other name is used as it is.
+// The file named by the "Dictionary:" setting: "dictionary.dat" exactly means the user's
+// word file (beside the program, or the user's copy of the shipped one); any other name is
+// used as it is.
 std::string DictionaryFilePath(const std::string& configuredName);
 
 // Reads the file into the buffer and indexes it. Sets dictionaryMissing when the file

@@ -6,14 +6,14 @@
 #include <system_error>
 
 #include "imaging/png_io.h"
-#include "platform/program_dir.h"
+#include "platform/user_files.h"
 
 namespace pz {
 
 namespace {
 
 Bitmap LoadOverride(uint16_t id) {
-    const std::filesystem::path file = BesideProgram("templates/" + std::to_string(id) + ".png");
+    const std::filesystem::path file = UserDataPath("templates/" + std::to_string(id) + ".png");
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return Bitmap();
     return ReadPng(file.string());

@@ -215,18 +215,27 @@ PZ.Game = class {
   }
 };
 
+// The look named by skin=, the standard one for any other value.
+PZ.skinOf = function (params) {
+  const name = params.get('skin');
+  return name && Object.hasOwn(PZ.SKINS, name) ? PZ.SKINS[name] : PZ.SKINS.standard;
+};
+
 PZ.start = function () {
   const canvas = document.getElementById('game');
   const home = document.getElementById('home');
+  const params = new URLSearchParams(window.location.search);
+  const skin = PZ.skinOf(params);
   home.style.right = `${PZ.layout.home.right}px`;
   home.style.top = `${PZ.layout.home.y}px`;
-  const params = new URLSearchParams(window.location.search);
+  home.src = `${skin.folder}home.png`;
+  document.body.style.background = skin.colours.site;
   const sprites = {};
-  let pending = PZ.SPRITES.length;
+  let pending = skin.sprites.length;
   const begin = () => {
     const game = new PZ.Game(params, Date.now());
     game.now = Date.now();
-    const renderer = new PZ.Renderer(canvas, sprites);
+    const renderer = new PZ.Renderer(canvas, sprites, skin.colours);
     const show = () => {
       game.zoom = Math.round(window.devicePixelRatio * 100);
       home.style.display = game.screen === 'interstitial' ? 'none' : 'block';
@@ -248,10 +257,10 @@ PZ.start = function () {
       setInterval(() => { if (game.tick(Date.now())) show(); }, PZ.TICK_MS);
     }
   };
-  for (const name of PZ.SPRITES) {
+  for (const name of skin.sprites) {
     const img = new Image();
     img.onload = () => { sprites[name] = img; if (--pending === 0) begin(); };
     img.onerror = () => { if (--pending === 0) begin(); };
-    img.src = `sprites/${name}.png`;
+    img.src = `${skin.folder}${name}.png`;
   }
 };

@@ -2,19 +2,13 @@
 'use strict';
 window.PZ = window.PZ || {};
 
-PZ.COLOURS = {
-  site: 'rgb(24,30,46)',
-  game: 'rgb(48,34,26)',
-  menu: 'rgb(34,60,90)',
-  end: 'rgb(70,40,80)',
-  page: 'rgb(232,234,240)',
-};
-
 PZ.Renderer = class {
-  constructor(canvas, sprites) {
+  // colours: the look's background colours, from its sprite list.
+  constructor(canvas, sprites, colours) {
     this.ctx = canvas.getContext('2d', { alpha: false });
     this.ctx.imageSmoothingEnabled = false;
     this.sprites = sprites;
+    this.colours = colours;
   }
 
   image(name, x, y) {
@@ -54,7 +48,7 @@ PZ.Renderer = class {
 
   site(background) {
     const L = PZ.layout;
-    this.fill(PZ.COLOURS.site, 0, 0, L.width, L.height);
+    this.fill(this.colours.site, 0, 0, L.width, L.height);
     this.fill(background, 60, 0, L.siteColumn.x - 60, L.height);
   }
 
@@ -64,7 +58,7 @@ PZ.Renderer = class {
 
   board(game) {
     const B = PZ.layout.board;
-    this.site(PZ.COLOURS.game);
+    this.site(this.colours.game);
     this.image('grass', B.grass.x, B.grass.y);
     for (let i = 0; i < PZ.CELLS; i++) {
       const r = PZ.cellRect(i);
@@ -110,7 +104,7 @@ PZ.Renderer = class {
 
   menu(game) {
     const M = PZ.layout.menu;
-    this.site(PZ.COLOURS.menu);
+    this.site(this.colours.menu);
     this.image('meadow', M.meadow.x, M.meadow.y);
     this.centred('menu_title', 130);
     this.centred('menu_subtitle', 200);
@@ -121,7 +115,7 @@ PZ.Renderer = class {
 
   end(game) {
     const E = PZ.layout.end;
-    this.site(PZ.COLOURS.end);
+    this.site(this.colours.end);
     if (game.endVariant === 1) {
       this.image('fruit', E.fruit.x, E.fruit.y);
       this.image('panel', E.panel.x, E.panel.y);
@@ -138,8 +132,8 @@ PZ.Renderer = class {
 
   interstitial(game) {
     const I = PZ.layout.interstitial;
-    this.fill(PZ.COLOURS.page, 0, 0, PZ.layout.width, PZ.layout.height);
-    this.fill('rgb(200,206,220)', 120, 60, 600, 110);
+    this.fill(this.colours.page, 0, 0, PZ.layout.width, PZ.layout.height);
+    this.fill(this.colours.pageBand, 120, 60, 600, 110);
     this.centred('page_note', 100);
     this.button(I.cont, game.hover === I.cont.sprite);
     const back = game.backToGame ? I.backGame : I.contGame;

@@ -1,7 +1,7 @@
 #include "settings/app_settings.h"
 
 #include "settings/config.h"
-#include "platform/program_dir.h"
+#include "platform/user_files.h"
 
 namespace pz {
 
@@ -116,7 +116,7 @@ bool WriteDictionaryName(const CConfig& config, const std::string& name) {
 std::string SoundFilePath(const std::string& soundFile) {
     bool hasDrive = soundFile.size() >= 2 && soundFile[1] == ':';
     bool absolute = !soundFile.empty() && soundFile.front() == '/';
-    return (hasDrive || absolute) ? soundFile : BesideProgram(soundFile);
+    return (hasDrive || absolute) ? soundFile : UserDataPath(soundFile);
 }
 
 }  // namespace pz

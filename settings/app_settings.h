@@ -42,7 +42,7 @@ bool WriteListOrder(const CConfig& config, const AppSettings& settings);
 bool WriteDictionaryName(const CConfig& config, const std::string& name);
 
 // The sound file to play: a name with a drive or an absolute path is used unchanged,
-// any other name lies in the program's folder.
+// any other name lies in the user's data folder (the program's own when run from a copy).
 std::string SoundFilePath(const std::string& soundFile);
 
 }  // namespace pz

@@ -2,7 +2,7 @@
 
 #include "settings/atomic_file.h"
 #include "settings/profile_text.h"
-#include "platform/program_dir.h"
+#include "platform/user_files.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,7 +27,7 @@ ProfileText ReadProfile(const std::string& path) {
 }
 }  // namespace
 
-CConfig::CConfig() : path(BesideProgram("Mobrix.ini")) {}
+CConfig::CConfig() : path(SettingsFilePath()) {}
 
 CConfig::CConfig(std::string iniPath) : path(std::move(iniPath)) {}
 

@@ -8,7 +8,7 @@ namespace pz {
 
 class CConfig {
 public:
-    // The settings file "Mobrix.ini" next to the executable.
+    // The settings file "Mobrix.ini" in use: beside the program or in the user's config folder.
     CConfig();
     // Another INI file (the command line's --settings, tests).
     explicit CConfig(std::string iniPath);

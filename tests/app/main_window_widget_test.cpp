@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QDir>
 #include <QtTest>
 
 #include "app/program_options.h"
@@ -279,6 +280,28 @@ private slots:
             QVERIFY2(QFileInfo::exists(url.toLocalFile()), qPrintable(url.toString()));
         }
         QCOMPARE(opened[0].fragment(), QString("instructions"));
+    }
+
+    void anUnwritableFolderIsNamedWithinItsPane_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shown");
+        const QString home = QDir::homePath();
+        QTest::newRow("fits") << "/srv/pz/" << 213 << "Cannot write /srv/pz/";
+        QTest::newRow("home as ~") << home + "/.config/plinket-zubbit/" << 400
+                                   << "Cannot write ~/.config/plinket-zubbit/";
+        QTest::newRow("middle left out") << "/a/very/long/path/that/cannot/fit/in/one/pane/plinket-zubbit/"
+                                         << 213 << "";
+    }
+    void anUnwritableFolderIsNamedWithinItsPane() {
+        QFETCH(QString, folder);
+        QFETCH(int, width);
+        QFETCH(QString, shown);
+        const QString notice = pz::UnwritableNotice(folder, width);
+        if (!shown.isEmpty()) QCOMPARE(notice, shown);
+        QVERIFY(QFontMetrics(pz::CSkinDialog::PaneFont()).horizontalAdvance(notice) <= width);
+        QVERIFY(notice.startsWith("Cannot write /a/") || !shown.isEmpty());
+        QVERIFY2(notice.endsWith("/") && (!shown.isEmpty() || notice.contains("...")), qPrintable(notice));
     }
 
     void definitionLooksUpTheSelectedWordEncoded() {

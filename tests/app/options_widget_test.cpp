@@ -93,6 +93,16 @@ private slots:
         QCOMPARE(Get<QLineEdit>(CProgramOptions::ID_SOUND_FILE)->text(), QStringLiteral("/tmp/ding.wav"));
     }
 
+    void showsTheFilesInUseInFull() {
+        settings.Dictionary = dir->File("a rather long folder name/words.dat");
+        Open();
+        auto* ini = Get<QLineEdit>(CProgramOptions::ID_SETTINGS_PATH);
+        auto* words = Get<QLineEdit>(CProgramOptions::ID_WORDS_PATH);
+        QCOMPARE(ini->text().toStdString(), config->Path());
+        QCOMPARE(words->text().toStdString(), settings.Dictionary);
+        QVERIFY(ini->isReadOnly() && words->isReadOnly());
+    }
+
     void listsHoldTheirItemsInStoredOrder() {
         QStringList times, lengths;
         for (int i = 0; i < PlayTime()->count(); ++i) times << PlayTime()->itemText(i);

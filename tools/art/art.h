@@ -33,5 +33,7 @@ inline constexpr int SKIN_H = 328;
 bool AddMainWindowArt(SpriteSet& set, const Fonts& fonts);
 // The hint mark (158), the icons (128, 133, 134) and the editor's button strips (177 to 180).
 bool AddSmallArt(SpriteSet& set, const Fonts& fonts);
+// The application icon, size pixels square.
+Bitmap AppIcon(const Fonts& fonts, int size);
 
 }  // namespace pz::art

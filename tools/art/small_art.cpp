@@ -52,18 +52,26 @@ Bitmap HintMark() {
     return mark;
 }
 
-// The application icon: a honey cell with a Z on the dark comb of the window's frame.
-Bitmap AppIcon(const Fonts& fonts) {
-    constexpr int SIZE = 48;
-    Bitmap icon(SIZE, SIZE);
-    FillGradient(icon, 0, 0, SIZE, SIZE, RoundRect(-1, -1, SIZE + 2, SIZE + 2, 0), FRAME_TOP, FRAME_BOTTOM);
-    Honeycomb(icon, 0, 0, SIZE, SIZE, 7.f, FRAME_COMB, 0.35f);
-    Fill(icon, 0, 0, SIZE, SIZE, Hexagon(24.f, 24.f, 22.5f), RIM);
-    FillGradient(icon, 0, 4, SIZE, 44, Hexagon(24.f, 24.f, 20.5f), HONEY_LIGHT, HONEY);
-    Font font(fonts.bold, 28);
-    font.DrawCentred(icon, 24, 24, "Z", INK);
+}  // namespace
+
+// The application icon: a honey cell with a Z on the dark comb of the window's frame, drawn
+// at 48 pixels for the window and at the desktop's icon sizes for the package.
+Bitmap AppIcon(const Fonts& fonts, int size) {
+    const float s = float(size) / 48.f;
+    auto px = [s](float v) { return int(std::lround(v * s)); };
+    const float middle = 24.f * s;
+    Bitmap icon(size, size);
+    FillGradient(icon, 0, 0, size, size, RoundRect(-1, -1, float(size + 2), float(size + 2), 0),
+                 FRAME_TOP, FRAME_BOTTOM);
+    Honeycomb(icon, 0, 0, size, size, 7.f * s, FRAME_COMB, 0.35f);
+    Fill(icon, 0, 0, size, size, Hexagon(middle, middle, 22.5f * s), RIM);
+    FillGradient(icon, 0, px(4), size, px(44), Hexagon(middle, middle, 20.5f * s), HONEY_LIGHT, HONEY);
+    Font font(fonts.bold, px(28));
+    font.DrawCentred(icon, px(24), px(24), "Z", INK);
     return icon;
 }
+
+namespace {
 
 Bitmap SpeakerIcon() {
     Bitmap icon(16, 16);
@@ -107,7 +115,7 @@ bool AddSmallArt(SpriteSet& set, const Fonts& fonts) {
     Font tiny(fonts.condensedBold, 8);
     if (!tiny.Ok()) return false;
     set.Add("158", HintMark());
-    set.Add("128", AppIcon(fonts));
+    set.Add("128", AppIcon(fonts, 48));
     set.Add("133", SpeakerIcon());
     set.Add("134", FolderIcon());
     set.Add("177", Strip(23, 21, Label{Glyph::Magnifier, 13.f, "", nullptr, 0}, 4.f));

@@ -6,6 +6,7 @@
 
 #include "platform/bitmap.h"
 #include "tools/sprites/font.h"
+#include "tools/sprites/palette.h"
 
 namespace pz::sprites {
 
@@ -14,15 +15,21 @@ struct SpriteSet {
     void Add(std::string name, Bitmap bitmap) { sprites.emplace_back(std::move(name), std::move(bitmap)); }
 };
 
-struct Fonts {
-    std::string bold;   // DejaVu Sans Bold
-    std::string plain;  // DejaVu Sans
+// One look of the practice game: the same sprites by name and size, its own fonts, colours
+// and shapes. The page picks a look by the folder its sprites are in.
+struct Skin {
+    std::string name;  // the page's name for it: "standard", or "alt" for skin=alt
+    std::string bold;  // font file: the standard look's DejaVu Sans Bold, the second's Liberation Serif Bold
+    Palette colours;
+    bool second = false;  // the second look's shapes: round buttons, pebbles, bubbles, coral
 };
 
 // Tile faces with every letter, empty cells, buzz-word letters, digits and labels.
-bool AddLetterSprites(SpriteSet& set, const Fonts& fonts);
+bool AddLetterSprites(SpriteSet& set, const Skin& skin);
 // Buttons (normal and lit), the home icon, scenery patches, the end panel, bar and plank.
-bool AddSceneSprites(SpriteSet& set, const Fonts& fonts);
+bool AddSceneSprites(SpriteSet& set, const Skin& skin);
+// The second look's home icon, scenery patches, end panel, bar and plank.
+void AddSecondScenery(SpriteSet& set, const Skin& skin);
 
 // The tile letter set: a to z ('q' draws Qu) and '*' for the wild tile.
 inline const std::string TILE_LETTERS = "abcdefghijklmnopqrstuvwxyz*";
