@@ -47,6 +47,7 @@ constexpr int GAMES_PANE = 2;
 const char* const GAME_NOT_FOUND = "Game Not Found";
 const char* const SEARCHING_AFTER_ZOOM_RESET = "searching for game area";
 const char* const SEARCHING = "Searching for game area";
+const char* const GAME_DOES_NOT_FIT = "Game does not fit in the browser window";
 const char* const DICTIONARY_MISSING = "Dictionary missing";
 const char* const THINKING = "Thinking...";
 const char* const LOADING_DICTIONARY = "Loading dictionary...";
@@ -112,6 +113,8 @@ void Automation::OnMonitorTimer() {
             MonitorStep();
         } else if (!screen_.HasGameWindow()) {
             SetStatus(GAME_NOT_FOUND);
+        } else if (screen_.GameDoesNotFit()) {
+            SetStatus(GAME_DOES_NOT_FIT);
         } else {
             SetStatus(screen_.ZoomResetPending() ? SEARCHING_AFTER_ZOOM_RESET : SEARCHING);
         }

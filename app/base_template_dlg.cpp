@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QScreen>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -25,6 +29,7 @@
 #include "imaging/resources.h"
 #include "imaging/imaging_state.h"
 #include "platform/user_files.h"
+#include "screen/window_place.h"
 
 namespace pz {
 
@@ -32,6 +37,12 @@ namespace {
 
 constexpr const char* CAPTION = "Plinket Zubbit 4.1 - Pogo version";
 constexpr const char* TRAY_TIP = "Plinket Zubbit";
+// Where the window was left, for the next start.
+constexpr const char* WINDOW_SECTION = "WINDOW";
+constexpr const char* WINDOW_LEFT_KEY = "Left:";
+constexpr const char* WINDOW_TOP_KEY = "Top:";
+constexpr int NOT_KEPT = -32768;
+constexpr int PLACE_DELAY_MS = 300;
 // The online dictionary's search: path "/search", query key "q".
 constexpr const char* DICTIONARY_SEARCH = "http://www.collinsdictionary.com/search";
 constexpr int SORT_BUTTON_HEIGHT = 14;  // the template's height of "A", "L" and "Rnd"
@@ -59,6 +70,18 @@ constexpr const char* SORT_BUTTON_STYLE =
 
 // A file the program ships: beside it in the build folder, under share/ when installed.
 QString ShippedFile(const char* relative) { return QString::fromStdString(SharedDataPath(relative)); }
+
+// The cursor comes in device pixels, Qt places widgets in device-independent ones; a screen
+// keeps its top-left corner in device pixels.
+QPoint DeviceIndependentPoint(Point p) {
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const qreal ratio = s->devicePixelRatio();
+        const QRect g = s->geometry();
+        const QRect device(g.topLeft(), g.size() * ratio);
+        if (device.contains(p.x, p.y)) return g.topLeft() + (QPoint(p.x, p.y) - g.topLeft()) / ratio;
+    }
+    return QPoint(p.x, p.y);
+}
 
 }  // namespace
 
@@ -206,8 +229,26 @@ void CBaseTemplateDlg::BuildTray() {
     tray_->setToolTip(TRAY_TIP);
     tray_->setContextMenu(trayMenu_);
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
-        if (why == QSystemTrayIcon::DoubleClick) OnRestore();
+        OnTrayActivated(why, TrayReportsOnlyActivation());
     });
+}
+
+// Qt docks its icon in a StatusNotifier tray (over D-Bus) whenever one runs; such a tray
+// tells of a click as an activation and never of a double click. Without a session bus
+// address nothing is asked: the bus would be started for the question.
+bool CBaseTemplateDlg::TrayReportsOnlyActivation() {
+    constexpr int ASK_TIMEOUT_MS = 500;
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
+    QDBusMessage ask = QDBusMessage::createMethodCall("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                                                      "org.freedesktop.DBus.Properties", "Get");
+    ask << QString("org.kde.StatusNotifierWatcher") << QString("IsStatusNotifierHostRegistered");
+    const QDBusMessage answer = QDBusConnection::sessionBus().call(ask, QDBus::Block, ASK_TIMEOUT_MS);
+    return answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty() &&
+           answer.arguments().first().value<QDBusVariant>().variant().toBool();
+}
+
+void CBaseTemplateDlg::OnTrayActivated(QSystemTrayIcon::ActivationReason why, bool onlyActivation) {
+    if (why == QSystemTrayIcon::DoubleClick || (why == QSystemTrayIcon::Trigger && onlyActivation)) OnRestore();
 }
 
 void CBaseTemplateDlg::LayOutControls() {
@@ -293,7 +334,11 @@ void CBaseTemplateDlg::HideToTray() {
 }
 
 bool CBaseTemplateDlg::IsOverAutoPlayButton(Point screen) {
-    return QApplication::widgetAt(QPoint(screen.x, screen.y)) == autoPlayButton;
+    // Over the button's place on the screen, but on a window lying over it, is elsewhere.
+    WindowHandle under = desktop_.WindowFromPoint(screen);
+    while (under != 0 && desktop_.Parent(under) != 0) under = desktop_.Parent(under);
+    if (under != shared_.mainWindow) return false;
+    return QApplication::widgetAt(DeviceIndependentPoint(screen)) == autoPlayButton;
 }
 
 // ---- commands
@@ -466,7 +511,38 @@ void CBaseTemplateDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized()) automation_->OnMinimise();
 }
 
+// Where the window was left, or beside the largest browser window at the first start.
+void CBaseTemplateDlg::PlaceOnFirstShow() {
+    Rect outer;
+    if (!desktop_.WindowRect(shared_.mainWindow, outer)) return;
+    const QPoint kept(config_.GetInt(WINDOW_SECTION, WINDOW_LEFT_KEY, NOT_KEPT),
+                      config_.GetInt(WINDOW_SECTION, WINDOW_TOP_KEY, NOT_KEPT));
+    QPoint target;
+    if (kept.x() != NOT_KEPT && kept.y() != NOT_KEPT && QGuiApplication::screenAt(kept + QPoint(20, 10))) {
+        target = kept;
+    } else if (auto at = PlaceBesideLargestBrowser(desktop_, outer.Width(), outer.Height())) {
+        target = QPoint(at->x, at->y);
+    } else {
+        return;
+    }
+    // The frame's corner is asked for; the window manager places the client inside it.
+    windowHandle()->setPosition(target + geometry().topLeft() - QPoint(outer.left, outer.top));
+}
+
+void CBaseTemplateDlg::showEvent(QShowEvent* event) {
+    CSkinDialog::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // Once the window manager has framed the window, so that its outer size is known.
+    QTimer::singleShot(PLACE_DELAY_MS, this, &CBaseTemplateDlg::PlaceOnFirstShow);
+}
+
 void CBaseTemplateDlg::closeEvent(QCloseEvent* event) {
+    Rect outer;
+    if (!isMinimized() && isVisible() && desktop_.WindowRect(shared_.mainWindow, outer)) {
+        config_.WriteInt(WINDOW_SECTION, WINDOW_LEFT_KEY, outer.left);
+        config_.WriteInt(WINDOW_SECTION, WINDOW_TOP_KEY, outer.top);
+    }
     tray_->hide();
     for (auto& [id, timer] : timers_) timer->stop();
     // Ends the program also from the tray, where the window is hidden and a dialog's own

@@ -106,6 +106,9 @@ public:
     void OnRemoveWord();
     void OnDefinition();
     void OnRestore();
+    // A click on the tray icon: a double click restores, and a single one where the tray
+    // reports only activation.
+    void OnTrayActivated(QSystemTrayIcon::ActivationReason why, bool onlyActivation);
     void OnBugReport();
     void OnProgramOptions();
     // Applies the high-resolution rule for that sum of logical pixels per inch.
@@ -132,12 +135,15 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnInitDialog();
     void BuildMenus();
     void BuildTray();
+    static bool TrayReportsOnlyActivation();
+    void PlaceOnFirstShow();
     void LayOutControls();
     void ShowSortCaptions();
     void ChangeListOrder(bool random, bool alpha, bool length);
@@ -164,6 +170,7 @@ private:
     std::map<int, QTimer*> timers_;
     bool bugReportOpen_ = false;
     bool openExternally_ = true;
+    bool placed_ = false;
     std::unique_ptr<Automation> automation_;
 };
 

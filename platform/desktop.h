@@ -44,6 +44,8 @@ public:
     virtual bool SetForegroundWindow(WindowHandle w) = 0;
     // The deepest window under a screen point.
     virtual WindowHandle WindowFromPoint(Point screen) = 0;
+    // A window of this process (its dialogs and message boxes too): never the game.
+    virtual bool IsOwnWindow(WindowHandle /*w*/) { return false; }
     // New outer size; position and z-order are kept.
     virtual bool ResizeWindow(WindowHandle w, int32_t width, int32_t height) = 0;
 

@@ -26,11 +26,20 @@ constexpr uint32_t ZOOM_RESET_DELAY_MS = 3000;
 constexpr int32_t PAGE_WIDTH = 848;
 constexpr int32_t PAGE_HEIGHT = 600;
 constexpr int32_t PAGE_NARROWING = 5;  // a page too wide is first made 843 wide, then 848
+constexpr uint32_t PAGE_CHECK_DURING_PLAY_MS = 1000;
 constexpr std::size_t CLASS_BUFFER = 100;
 
 const char* const CHROME_CLASS = "Chrome_WidgetWin_1";
-const char* const PAGE_CLASS = "Chrome_RenderWidgetHostHWND";
-const char* const BROWSER_CLASSES[] = {"IEFrame", CHROME_CLASS, "MozillaWindowClass"};
+const char* const FIREFOX_CLASS = "MozillaWindowClass";
+const char* const BROWSER_CLASSES[] = {"IEFrame", CHROME_CLASS, FIREFOX_CLASS};
+
+// The browsers whose page is sized, and the class of their page child.
+struct SizedBrowser {
+    const char* window;
+    const char* page;
+};
+const SizedBrowser SIZED_BROWSERS[] = {{CHROME_CLASS, "Chrome_RenderWidgetHostHWND"},
+                                       {FIREFOX_CLASS, FIREFOX_CLASS}};
 
 bool Found(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -49,7 +58,10 @@ bool GameScreen::FindGameWindow() {
     ListCandidateWindows(candidates);
     const bool anchorKnown = !(anchor.x == 0 && anchor.y == 0);
     for (WindowHandle candidate : candidates) {
-        if (candidate == shared_.mainWindow || candidate == desktop_.DesktopWindow()) continue;
+        if (candidate == shared_.mainWindow || candidate == desktop_.DesktopWindow() ||
+            desktop_.IsOwnWindow(candidate)) {
+            continue;
+        }
         gameWindow = candidate;
         Rect r;
         // Pin only when the anchor point shows this window, not one lying over it.
@@ -69,6 +81,7 @@ bool GameScreen::FindGameWindow() {
 
 void GameScreen::ForgetGameArea() {
     discovery_.resizedBrowserWindow = 0;
+    discovery_.pageSize = {};
     discovery_.homeIconFound = false;
     discovery_.gameAreaFound = false;
     anchor = {0, 0};
@@ -94,6 +107,7 @@ bool GameScreen::LocateGame() {
     d.previousWindowRect = d.windowRect;
     if (gameWindow != d.lastGameWindow) {
         d.resizedBrowserWindow = 0;
+        d.pageSize = {};
         d.homeIconFound = false;
         d.gameAreaFound = false;
         d.zoomResetPending = true;
@@ -101,6 +115,12 @@ bool GameScreen::LocateGame() {
     }
     PrepareBrowser();
     d.lastGameWindow = gameWindow;
+    if (GameDoesNotFit()) {
+        // Nothing of a game cut off by the window's edges is read or clicked.
+        anchor = {0, 0};
+        d.gameAreaFound = false;
+        return false;
+    }
 
     const int32_t w = d.windowRect.Width(), h = d.windowRect.Height();
     const Rect area = SearchArea(w, h);
@@ -117,7 +137,7 @@ bool GameScreen::LocateGame() {
     if (kind != SCREEN_NONE) {
         anchor = d.anchorHit;
     } else if (desktop_.IsWindow(d.resizedBrowserWindow)) {
-        anchor = d.homeIconPoint;
+        anchor = HomePointOnGamePage();
         kind = d.homeIconFound ? SCREEN_HOME_ICON : SCREEN_HOME_REMEMBERED;
     } else {
         anchor = {0, 0};
@@ -132,7 +152,7 @@ bool GameScreen::LocateGame() {
 
 // The zoom reset and the page sizing; at most one of them per call.
 void GameScreen::PrepareBrowser() {
-    if (!ResetZoomIfDue()) SizeChromePage();
+    if (!ResetZoomIfDue()) SizeBrowserPage();
 }
 
 bool GameScreen::ResetZoomIfDue() {
@@ -150,16 +170,33 @@ bool GameScreen::ResetZoomIfDue() {
     return true;
 }
 
-// Brings a Chrome window's page area to 848 x 600, narrowing a wider page to 843 first.
-void GameScreen::SizeChromePage() {
+// Brings a Chrome or Firefox window's page area to 848 x 600, narrowing a wider page to 843
+// first. A window that cannot be sized (maximised, tiled) keeps its page, which is noted.
+void GameScreen::SizeBrowserPage() {
     DiscoveryState& d = discovery_;
-    if (!d.homeIconFound || gameWindow == 0 || !desktop_.IsWindow(gameWindow) || shared_.autoPlay) return;
-    if (!Found(desktop_.ClassName(gameWindow).substr(0, CLASS_BUFFER - 1), CHROME_CLASS)) return;
-    const WindowHandle page = FindChildWindowByClass(gameWindow, {PAGE_CLASS}, {}, false);
+    if (!d.homeIconFound || gameWindow == 0 || !desktop_.IsWindow(gameWindow)) return;
+    const std::string cls = desktop_.ClassName(gameWindow).substr(0, CLASS_BUFFER - 1);
+    const auto browser = std::find_if(std::begin(SIZED_BROWSERS), std::end(SIZED_BROWSERS),
+                                      [&](const SizedBrowser& b) { return Found(cls, b.window); });
+    if (browser == std::end(SIZED_BROWSERS)) return;
+    // Finding the page may take a picture of the window: during play, once a second is enough.
+    const uint32_t now = desktop_.TickCount();
+    if (shared_.autoPlay && now - d.pageCheckTick < PAGE_CHECK_DURING_PLAY_MS) return;
+    d.pageCheckTick = now;
+    const WindowHandle page = FindChildWindowByClass(gameWindow, {browser->page}, {}, false);
     if (page == 0) return;
     d.resizedBrowserWindow = gameWindow;
     Rect c, w;
     if (!desktop_.WindowRect(page, c) || !desktop_.WindowRect(gameWindow, w)) return;
+    // While auto-play runs the window is left alone, unless a bar that appeared (a find bar,
+    // an information bar) has cut the page short of the game.
+    if (shared_.autoPlay) {
+        if (c.Height() < PAGE_HEIGHT && d.pageSize.y >= PAGE_HEIGHT) {
+            desktop_.ResizeWindow(gameWindow, w.Width(), w.Height() + PAGE_HEIGHT - c.Height());
+        }
+        return;
+    }
+    d.pageSize = {c.Width(), c.Height()};
     const int32_t cx = (w.Width() - c.Width()) + PAGE_WIDTH;
     const int32_t cy = (w.Height() - c.Height()) + PAGE_HEIGHT;
     if (c.Height() != PAGE_HEIGHT) {
@@ -169,6 +206,23 @@ void GameScreen::SizeChromePage() {
     } else if (c.Width() < PAGE_WIDTH) {
         desktop_.ResizeWindow(gameWindow, cx, w.Height());
     }
+}
+
+bool GameScreen::GameDoesNotFit() const {
+    const DiscoveryState& d = discovery_;
+    if (gameWindow == 0 || d.resizedBrowserWindow != gameWindow || d.pageSize.x == 0) return false;
+    return d.pageSize.x < PAGE_WIDTH - PAGE_NARROWING || d.pageSize.y < PAGE_HEIGHT;
+}
+
+// Where the home icon would sit on a page of the game's width. The site keeps the icon at a
+// fixed distance from the page's right edge while the game stays at the page's left, so on a
+// wider page that could not be sized the regions of the pages between games are found from
+// this point, not from the icon itself.
+Point GameScreen::HomePointOnGamePage() const {
+    const DiscoveryState& d = discovery_;
+    Point p = d.homeIconPoint;
+    if (d.pageSize.x > PAGE_WIDTH) p.x -= d.pageSize.x - PAGE_WIDTH;
+    return p;
 }
 
 // Six calls cover the window: four quarters, then a vertical and a horizontal band through

@@ -46,6 +46,8 @@ struct DiscoveryState {
     bool homeIconFound = false;
     Point homeIconPoint;
     WindowHandle resizedBrowserWindow = 0;
+    Point pageSize;  // the page area of resizedBrowserWindow when it was last looked at
+    uint32_t pageCheckTick = 0;  // when the page was last looked at during play
     bool zoomResetPending = false;
     uint32_t zoomResetTick = 0;
     bool zoomResetTickSet = false;  // the tick is taken at first use
@@ -109,6 +111,8 @@ public:
     const DiscoveryState& Discovery() const { return discovery_; }
     int ScreenKind() const { return discovery_.screenKind; }
     virtual bool ZoomResetPending() const { return discovery_.zoomResetPending; }
+    // The game window's page is smaller than the game and could not be made larger.
+    virtual bool GameDoesNotFit() const;
     const BoardPictures& Pictures() const { return pictures_; }
     const std::string& LastGameState() const { return lastGameState_; }
 
@@ -123,7 +127,8 @@ private:
     void ForgetGameArea();
     void PrepareBrowser();
     bool ResetZoomIfDue();
-    void SizeChromePage();
+    void SizeBrowserPage();
+    Point HomePointOnGamePage() const;
     Rect SearchArea(int32_t width, int32_t height);
     int FindAnchor(const Rect& area);
     // '.' or 'X' for the detectors of a game-state position.

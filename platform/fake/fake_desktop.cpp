@@ -145,9 +145,14 @@ WindowHandle FakeDesktop::WindowFromPoint(Point screen) {
     return Contains(Rect{0, 0, width_, height_}, screen) ? DESKTOP : 0;
 }
 
+bool FakeDesktop::IsOwnWindow(WindowHandle w) {
+    Node* n = Find(w);
+    return n && n->window.own;
+}
+
 bool FakeDesktop::ResizeWindow(WindowHandle w, int32_t width, int32_t height) {
     Node* n = Find(w);
-    if (!n || width < 0 || height < 0) return false;
+    if (!n || !n->window.resizable || width < 0 || height < 0) return false;
     n->window.rect.right = n->window.rect.left + width;
     n->window.rect.bottom = n->window.rect.top + height;
     return true;

@@ -21,6 +21,8 @@ struct FakeWindow {
     bool visible = true;
     bool minimised = false;
     bool normalTopLevel = true;
+    bool own = false;        // a window of this process
+    bool resizable = true;   // false: maximised or tiled, its size is the manager's
     // Painted at the window's top-left corner; where it does not reach, `fill` shows.
     Bitmap picture;
     uint32_t fill = 0x00C0C0C0;  // 0x00RRGGBB
@@ -81,6 +83,7 @@ public:
     bool SetForegroundWindow(WindowHandle w) override;
     WindowHandle WindowFromPoint(Point screen) override;
     bool ResizeWindow(WindowHandle w, int32_t width, int32_t height) override;
+    bool IsOwnWindow(WindowHandle w) override;
     bool CaptureScreen(const Rect& rect, Bitmap& out) override;
     int32_t ScreenWidth() override { return width_; }
     int32_t ScreenHeight() override { return height_; }

@@ -21,7 +21,7 @@ struct Pending {
     xcb_get_window_attributes_cookie_t attributes;
     xcb_get_geometry_cookie_t geometry;
     xcb_translate_coordinates_cookie_t origin;
-    xcb_get_property_cookie_t wmClass, netWmName, wmName, wmState, netWmState, extents, types, role;
+    xcb_get_property_cookie_t wmClass, netWmName, wmName, wmState, netWmState, extents, types, role, pid;
 };
 
 xcb_get_property_cookie_t AskProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
@@ -39,7 +39,8 @@ Pending Ask(xcb_connection_t* c, xcb_window_t root, const Atoms& a, xcb_window_t
                    AskProperty(c, w, a.netWmState),
                    AskProperty(c, w, a.netFrameExtents),
                    AskProperty(c, w, a.netWmWindowType),
-                   AskProperty(c, w, a.wmWindowRole)};
+                   AskProperty(c, w, a.wmWindowRole),
+                   AskProperty(c, w, a.netWmPid)};
 }
 
 Reply<xcb_get_property_reply_t> Take(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
@@ -84,13 +85,24 @@ void ReadProperties(xcb_connection_t* c, const Atoms& a, const Pending& p, Windo
     ReadClass(Take(c, p.wmClass), info);
     info.title = ReadTitle(Take(c, p.netWmName), Take(c, p.wmName), a);
     if (auto r = Take(c, p.role)) info.role = Bytes(*r);
+    if (auto r = Take(c, p.pid)) {
+        auto words = Words<uint32_t>(*r);
+        if (!words.empty()) info.pid = words[0];
+    }
     if (auto r = Take(c, p.wmState)) {
         auto words = Words<uint32_t>(*r);
         info.hasWmState = !words.empty();
         if (info.hasWmState) info.wmState = words[0];
     }
     if (auto r = Take(c, p.netWmState)) {
-        for (xcb_atom_t s : Words<xcb_atom_t>(*r)) info.hiddenState |= s == a.netWmStateHidden;
+        bool vert = false, horz = false, full = false;
+        for (xcb_atom_t s : Words<xcb_atom_t>(*r)) {
+            info.hiddenState |= s == a.netWmStateHidden;
+            vert |= s == a.netWmStateMaximizedVert;
+            horz |= s == a.netWmStateMaximizedHorz;
+            full |= s == a.netWmStateFullscreen;
+        }
+        info.maximised = (vert && horz) || full;
     }
     if (auto r = Take(c, p.extents)) {
         auto words = Words<uint32_t>(*r);
@@ -129,7 +141,9 @@ Atoms InternAtoms(xcb_connection_t* c) {
                            "_NET_FRAME_EXTENTS", "_NET_WM_WINDOW_TYPE",
                            "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_DIALOG",
                            "WM_WINDOW_ROLE", "_NET_CLIENT_LIST_STACKING",
-                           "_NET_SUPPORTING_WM_CHECK", "_NET_ACTIVE_WINDOW"};
+                           "_NET_SUPPORTING_WM_CHECK", "_NET_ACTIVE_WINDOW",
+                           "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
+                           "_NET_WM_STATE_FULLSCREEN", "_NET_WM_PID"};
     constexpr std::size_t COUNT = sizeof names / sizeof names[0];
     static_assert(sizeof(Atoms) == COUNT * sizeof(xcb_atom_t));
     xcb_intern_atom_cookie_t cookies[COUNT];

@@ -13,7 +13,7 @@ struct Atoms {
     xcb_atom_t utf8String, compoundText, wmClass, wmName, netWmName, wmState, netWmState,
         netWmStateHidden, netFrameExtents, netWmWindowType, netWmWindowTypeNormal,
         netWmWindowTypeDialog, wmWindowRole, netClientListStacking, netSupportingWmCheck,
-        netActiveWindow;
+        netActiveWindow, netWmStateMaximizedVert, netWmStateMaximizedHorz, netWmStateFullscreen, netWmPid;
 };
 
 // Interns every atom the backend uses in one round trip.
@@ -30,9 +30,11 @@ struct WindowInfo {
     std::string instance, wmClass;       // the two halves of WM_CLASS
     std::string title;                   // UTF-8
     std::string role;                    // WM_WINDOW_ROLE
+    uint32_t pid = 0;                    // _NET_WM_PID, 0 when not set
     bool hasWmState = false;
     uint32_t wmState = 0;  // 1 normal, 3 iconic
     bool hiddenState = false;  // _NET_WM_STATE_HIDDEN
+    bool maximised = false;    // maximised both ways, or full screen: its size is the manager's
     std::vector<xcb_atom_t> windowTypes;
 };
 

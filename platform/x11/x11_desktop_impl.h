@@ -3,9 +3,15 @@
 // frames), so a handle stays valid when the manager re-parents or re-frames the window.
 //
 // What X11 cannot tell us, and what stands in for it:
-// - There is no page child in a browser window. For a Chromium app window (role other than
-//   "browser") a stand-in child "Chrome_RenderWidgetHostHWND" covers the client area, which
-//   in app mode is exactly the page. Its handle is the client id with PAGE_TAG set.
+// - There is no page child in a browser window; a stand-in child takes its place, with the
+//   client id and PAGE_TAG set as its handle. In a Chromium app window (role other than
+//   "browser") it covers the client area, which in app mode is exactly the page. In a tabbed
+//   Chromium or Firefox window the page is found in a picture of the client area: below the
+//   tabs and the address field, after the line that closes the toolbar and after any bar
+//   closed by a line of its own (FindPageArea); without such a picture, no stand-in. Its
+//   class is "Chrome_RenderWidgetHostHWND" in Chromium and "MozillaWindowClass" in Firefox.
+//   The picture shows what is on the screen: a window lying over the toolbar hides it.
+// - A maximised or full-screen window keeps the size its manager gave it: no resizing.
 // - Outer rectangles include the frame only when the manager publishes _NET_FRAME_EXTENTS.
 // - Without a window manager there is no stacking list, no frame and no minimised state
 //   beyond ICCCM; top-level windows come from XQueryTree of the root (see Limitations()).
@@ -51,6 +57,7 @@ public:
     WindowHandle ForegroundWindow() override;
     bool SetForegroundWindow(WindowHandle w) override;
     WindowHandle WindowFromPoint(Point screen) override;
+    bool IsOwnWindow(WindowHandle w) override;
     bool ResizeWindow(WindowHandle w, int32_t width, int32_t height) override;
 
     bool CaptureScreen(const Rect& rect, Bitmap& out) override;
@@ -77,6 +84,8 @@ private:
     WindowInfo Info(Window w);
     bool HasWindowManager();
     bool IsChromeApp(const WindowInfo& info);
+    // The page stand-in's rectangle in screen coordinates; false when the window has none.
+    bool PageRect(Window client, Rect& out);
     WindowHandle ClientOf(Window w);
     WindowHandle TopLevelOf(Window w);
     void AppendChildren(Window w, std::vector<WindowHandle>& out);
@@ -95,6 +104,14 @@ private:
     std::unique_ptr<WindowCache> cache_;
     std::set<unsigned> injectedKeys_;    // keycodes our own records hold down
     std::vector<unsigned> clearedKeys_;  // user's modifiers lifted for an injected key
+    // The last page found in a picture: one LocateGame asks for it several times.
+    struct PageSeen {
+        Window client = 0;
+        Rect clientRect;
+        Clock::time_point when;
+        bool found = false;
+        Rect page;
+    } pageSeen_;
 };
 
 }  // namespace pz::x11

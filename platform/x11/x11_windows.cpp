@@ -1,9 +1,11 @@
 // Window services of the X11 backend: enumeration, properties, geometry, focus and resizing.
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 #include <algorithm>
 
+#include "platform/page_area.h"
 #include "platform/window_classes.h"
 #include "platform/x11/x11_desktop_impl.h"
 
@@ -27,6 +29,33 @@ bool X11Desktop::IsChromeApp(const WindowInfo& info) {
     // A tabbed browser window (role "browser") has toolbars above the page; only an app
     // window's client area is the page.
     return info.exists && NeutralClassName(info) == CHROME_CLASS && info.role != "browser";
+}
+
+bool X11Desktop::PageRect(Window client, Rect& out) {
+    // How long a page found in a picture is taken as still there.
+    constexpr auto PAGE_KEPT = std::chrono::milliseconds(250);
+    const WindowInfo info = Info(client);
+    if (!info.exists || !info.viewable) return false;
+    const Rect clientRect{info.x, info.y, info.x + info.width, info.y + info.height};
+    if (IsChromeApp(info)) {
+        out = clientRect;
+        return true;
+    }
+    const std::string cls = NeutralClassName(info);
+    if (cls != CHROME_CLASS && cls != FIREFOX_CLASS) return false;
+    PageSeen& seen = pageSeen_;
+    if (seen.client != client || !(seen.clientRect == clientRect) || Clock::now() - seen.when > PAGE_KEPT) {
+        Bitmap picture;
+        Rect page;
+        const bool found = CaptureScreen({clientRect.left, clientRect.top, clientRect.right - 1, clientRect.bottom - 1},
+                                         picture) &&
+                           FindPageArea(picture, page);
+        seen = PageSeen{client, clientRect, Clock::now(), found,
+                        Rect{page.left + info.x, page.top + info.y, page.right + info.x, page.bottom + info.y}};
+    }
+    if (!seen.found) return false;
+    out = seen.page;
+    return true;
 }
 
 std::vector<WindowHandle> X11Desktop::TopLevelWindows() {
@@ -69,9 +98,11 @@ bool X11Desktop::IsNormalTopLevel(WindowHandle w) {
 }
 
 std::string X11Desktop::ClassName(WindowHandle w) {
-    if (IsPage(w)) return IsWindow(w) ? PAGE_CLASS : "";
     WindowInfo info = Info(XId(w));
-    return info.exists ? NeutralClassName(info) : "";
+    if (!info.exists) return "";
+    const std::string cls = NeutralClassName(info);
+    if (IsPage(w)) return cls == FIREFOX_CLASS ? FIREFOX_CLASS : PAGE_CLASS;
+    return cls;
 }
 
 std::string X11Desktop::Title(WindowHandle w) {
@@ -82,10 +113,7 @@ std::string X11Desktop::Title(WindowHandle w) {
 bool X11Desktop::WindowRect(WindowHandle w, Rect& out) {
     WindowInfo i = Info(XId(w));
     if (!i.exists) return false;
-    if (IsPage(w)) {
-        out = Rect{i.x, i.y, i.x + i.width, i.y + i.height};
-        return true;
-    }
+    if (IsPage(w)) return PageRect(XId(w), out);
     int32_t left = i.border, right = i.border, top = i.border, bottom = i.border;
     if (i.hasFrameExtents) {
         left = i.extents[0];
@@ -117,7 +145,8 @@ void X11Desktop::AppendChildren(Window w, std::vector<WindowHandle>& out) {
 std::vector<WindowHandle> X11Desktop::Children(WindowHandle w) {
     std::vector<WindowHandle> out;
     if (IsPage(w) || x_->Lost()) return out;
-    if (IsChromeApp(Info(XId(w)))) out.push_back(w | PAGE_TAG);
+    Rect page;
+    if (PageRect(XId(w), page)) out.push_back(w | PAGE_TAG);
     AppendChildren(XId(w), out);
     return out;
 }
@@ -191,9 +220,8 @@ WindowHandle X11Desktop::WindowFromPoint(Point p) {
         deepest = sub;
         if (!XTranslateCoordinates(x_->Dpy(), root, deepest, p.x, p.y, &x, &y, &sub)) break;
     }
-    if (deepest == client && IsChromeApp(Info(client))) {
-        Rect page;
-        WindowRect(client | PAGE_TAG, page);
+    Rect page;
+    if (deepest == client && PageRect(client, page)) {
         if (p.x >= page.left && p.x < page.right && p.y >= page.top && p.y < page.bottom) {
             return client | PAGE_TAG;
         }
@@ -201,10 +229,18 @@ WindowHandle X11Desktop::WindowFromPoint(Point p) {
     return deepest;
 }
 
+bool X11Desktop::IsOwnWindow(WindowHandle w) {
+    // Toolkits set _NET_WM_PID on every top-level window, dialogs and message boxes included.
+    const uint32_t pid = Info(XId(w)).pid;
+    return pid != 0 && pid == uint32_t(getpid());
+}
+
 bool X11Desktop::ResizeWindow(WindowHandle w, int32_t width, int32_t height) {
     Rect outer;
     if (IsPage(w) || !WindowRect(w, outer)) return false;
     WindowInfo i = Info(XId(w));
+    // The manager would ignore the request or take the window out of its maximised state.
+    if (i.maximised) return false;
     int32_t clientWidth = width - (outer.Width() - i.width);
     int32_t clientHeight = height - (outer.Height() - i.height);
     if (clientWidth < 1 || clientHeight < 1) return false;

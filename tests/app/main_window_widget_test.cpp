@@ -11,6 +11,7 @@
 #include "main_window_fixture.h"
 
 using pz::CBaseTemplateDlg;
+using pz::FakeWindow;
 using pz::test::MainWindowFixture;
 
 namespace {
@@ -390,6 +391,39 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
+    }
+
+    void theTrayIconRestoresOnADoubleClickOrWhereOnlyActivationIsReportedOnAClick() {
+        MainWindowFixture f;
+        CBaseTemplateDlg& w = f.Start();
+        struct Case {
+            QSystemTrayIcon::ActivationReason why;
+            bool onlyActivation, restored;
+        };
+        for (Case c : {Case{QSystemTrayIcon::DoubleClick, false, true}, Case{QSystemTrayIcon::Trigger, false, false},
+                       Case{QSystemTrayIcon::Trigger, true, true}, Case{QSystemTrayIcon::Context, true, false}}) {
+            w.hide();
+            w.OnTrayActivated(c.why, c.onlyActivation);
+            QVERIFY2(w.isVisible() == c.restored, qPrintable(QString("reason %1, only activation %2")
+                                                                 .arg(int(c.why)).arg(c.onlyActivation)));
+        }
+    }
+
+    void aHoldCountsAsOverAutoPlayOnlyWhereTheButtonShows() {
+        MainWindowFixture f;
+        CBaseTemplateDlg& w = f.Start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget* button = w.Control(1003);
+        const QPoint centre = button->mapToGlobal(button->rect().center());
+        const QRect frame = w.frameGeometry();
+        w.Shared().mainWindow =
+            f.desktop.AddWindow(FakeWindow{"Qt6Window", "Plinket", {frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1}});
+        QVERIFY(w.IsOverAutoPlayButton({centre.x(), centre.y()}));
+        QVERIFY(!w.IsOverAutoPlayButton({frame.left() + 2, frame.bottom() - 2}));
+        // Another window over the button: the hold is on that window.
+        f.desktop.AddWindow(FakeWindow{"Other", "Cover", {centre.x() - 20, centre.y() - 20, centre.x() + 20, centre.y() + 20}});
+        QVERIFY(!w.IsOverAutoPlayButton({centre.x(), centre.y()}));
     }
 
     void withoutATrayHidingLeavesTheWindowAlone() {

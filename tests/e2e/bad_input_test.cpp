@@ -1,5 +1,5 @@
 // What a user gets wrong around the program: no game running, a zoomed browser page, another
-// browser window in front of the game.
+// browser window in front of the game, another tab in front of the game's.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -66,6 +66,27 @@ TEST_F(EndToEnd, AnotherBrowserWindowInFrontHidesTheGameUntilTheGameComesForward
     s_.Activate(s_.Game());
     ASSERT_TRUE(StartAutoPlay());
     EXPECT_TRUE(s_.WaitForNumber("words", 2, 30s)) << s_.Title();
+}
+
+TEST_F(EndToEnd, AnotherTabInFrontOfTheGamesIsLeftAloneUntilTheGameComesBack) {
+    ASSERT_TRUE(s_.StartGame("round=600&seed=8", {"--tab", "--size", "1050x860"}, {0, 37})) << s_.Error();
+    ASSERT_TRUE(s_.StartProgram(TestIni(), false)) << s_.Error();
+    s_.Activate(s_.Game());
+    ASSERT_TRUE(StartAutoPlay());
+    ASSERT_TRUE(s_.WaitForNumber("words", 1, 30s)) << s_.Title();
+
+    s_.Activate(s_.Game());
+    s_.Xdotool("key ctrl+t");
+    ASSERT_TRUE(Eventually([&] { return s_.Field("screen").empty(); }, 10s)) << "no new tab: " << s_.Title();
+    std::this_thread::sleep_for(2s);  // the word being clicked when the tab changed is finished
+    EXPECT_TRUE(NoPressesFor(5s));
+
+    s_.Activate(s_.Game());
+    s_.Xdotool("key ctrl+w");  // the game's tab is in front again
+    ASSERT_TRUE(Eventually([&] { return !s_.Field("screen").empty(); }, 10s)) << s_.Title();
+    const int words = s_.Number("words");
+    EXPECT_TRUE(s_.WaitForNumber("words", words + 2, 30s)) << s_.Title();
+    EXPECT_EQ(s_.Number("rejected"), 0) << s_.Title();
 }
 
 }  // namespace

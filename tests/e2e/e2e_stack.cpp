@@ -77,11 +77,12 @@ std::string E2eStack::Xdotool(const std::string& arguments) {
     return test::CommandOutput("DISPLAY=" + Display() + " xdotool " + arguments + " 2>/dev/null");
 }
 
-bool E2eStack::StartGame(const std::string& query) {
+bool E2eStack::StartGame(const std::string& query, const std::vector<std::string>& launcher, Point at) {
     if (!Ok()) return false;
-    game_process_ = std::make_unique<test::ChildProcess>(
-        std::vector<std::string>{SOURCE_DIR + "/scripts/practice", query},
-        test::RunOptions{.env = {"DISPLAY=" + Display()}});
+    std::vector<std::string> command{SOURCE_DIR + "/scripts/practice"};
+    command.insert(command.end(), launcher.begin(), launcher.end());
+    command.push_back(query);
+    game_process_ = std::make_unique<test::ChildProcess>(command, test::RunOptions{.env = {"DISPLAY=" + Display()}});
     game_ = 0;
     Eventually(
         [&] {
@@ -90,27 +91,47 @@ bool E2eStack::StartGame(const std::string& query) {
         },
         40s);
     if (!game_) {
-        error_ = "the practice game did not open a window (is chromium installed?)";
+        error_ = "the practice game did not open a window (is the browser installed?)";
         return false;
     }
-    Xdotool("windowmove " + std::to_string(game_) + " " + std::to_string(GAME_X) + " " + std::to_string(TOP));
+    Xdotool("windowmove " + std::to_string(game_) + " " + std::to_string(at.x) + " " + std::to_string(at.y));
+    return true;
+}
+
+bool E2eStack::Maximise(WindowHandle w) {
+    // Add both states, as a user's action (2) does.
+    if (!AskWindowManager(w, "_NET_WM_STATE",
+                          {1, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", 2})) {
+        return false;
+    }
+    return Eventually(
+        [&] {
+            Rect r;
+            return desktop_->WindowRect(w, r) && r.Width() >= desktop_->ScreenWidth() - 2;
+        },
+        10s);
+}
+
+bool E2eStack::AskWindowManager(WindowHandle w, const char* message, const std::vector<MessageWord>& words) {
+    ::Display* d = XOpenDisplay(Display().c_str());
+    if (!d) return false;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = Window(w);
+    e.xclient.message_type = XInternAtom(d, message, False);
+    e.xclient.format = 32;
+    for (std::size_t i = 0; i < words.size() && i < 5; ++i) {
+        e.xclient.data.l[i] = words[i].atom ? long(XInternAtom(d, words[i].atom, False)) : words[i].value;
+    }
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(d, False);
+    XCloseDisplay(d);
     return true;
 }
 
 bool E2eStack::CloseGame() {
-    if (!game_) return false;
-    ::Display* d = XOpenDisplay(Display().c_str());
-    if (!d) return false;
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = Window(game_);
-    close.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = CurrentTime;
-    close.xclient.data.l[1] = 2;  // from a pager or a user action
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &close);
-    XSync(d, False);
-    XCloseDisplay(d);
+    // As from a pager or a user's action (2).
+    if (!game_ || !AskWindowManager(game_, "_NET_CLOSE_WINDOW", {CurrentTime, 2})) return false;
     const WindowHandle closed = game_;
     const bool gone = Eventually([&] { return !desktop_->IsWindow(closed); }, 10s);
     if (gone) game_ = 0;
@@ -145,7 +166,7 @@ std::string E2eStack::FullBoard(std::chrono::milliseconds timeout) {
     return board.size() == 56 && board.find('.') == std::string::npos ? board : std::string();
 }
 
-bool E2eStack::StartProgram(const std::string& ini) {
+bool E2eStack::StartProgram(const std::string& ini, bool besideTheGame) {
     if (!Ok()) return false;
     std::error_code failed;
     // The program finds its files beside its own executable, so it runs from a copy.
@@ -169,7 +190,7 @@ bool E2eStack::StartProgram(const std::string& ini) {
         error_ = "plinket did not open its window; its output:\n" + ProgramOutput();
         return false;
     }
-    Xdotool("windowmove " + std::to_string(programWindow_) + " " + std::to_string(PROGRAM_X) + " " +
+    if (besideTheGame) Xdotool("windowmove " + std::to_string(programWindow_) + " " + std::to_string(PROGRAM_X) + " " +
             std::to_string(TOP));
     return true;
 }

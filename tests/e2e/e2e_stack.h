@@ -58,9 +58,13 @@ public:
     Desktop& Screen() { return *desktop_; }
 
     // ---- the game
-    // Starts scripts/practice with the URL parameters, waits for its window and puts it at
-    // the left of the screen. False (see Error) when no window came within 40 s.
-    bool StartGame(const std::string& query);
+    // Starts scripts/practice with the URL parameters and any options of the launcher
+    // (--browser, --tab, --size), waits for its window and puts it at `at` (by default the
+    // left of the screen). False (see Error) when no window came within 40 s.
+    bool StartGame(const std::string& query, const std::vector<std::string>& launcher = {},
+                   Point at = {GAME_X, TOP});
+    // Asks the window manager to maximise the window, and waits until it is.
+    bool Maximise(WindowHandle w);
     // Asks the window manager to close the game window, as its close button does, and waits
     // until it is gone.
     bool CloseGame();
@@ -78,8 +82,8 @@ public:
     // ---- the program
     // Copies plinket and "dictionary.dat" into a fresh program folder, writes "Mobrix.ini"
     // there (when ini is not empty), starts it, waits for its window and puts the window
-    // beside the game.
-    bool StartProgram(const std::string& ini);
+    // beside the game, unless it is to open where it chooses.
+    bool StartProgram(const std::string& ini, bool besideTheGame = true);
     bool ProgramRunning();
     // plinket's standard output and error so far.
     std::string ProgramOutput() const;
@@ -111,6 +115,16 @@ public:
     WindowHandle FindWindow(const std::function<bool(const std::string& title)>& match);
 
 private:
+    // One word of a client message: a number, or the atom of a name.
+    struct MessageWord {
+        MessageWord(long v) : value(v) {}
+        MessageWord(const char* name) : atom(name) {}
+        long value = 0;
+        const char* atom = nullptr;
+    };
+    // Sends the window manager a client message about w with up to five words of data.
+    bool AskWindowManager(WindowHandle w, const char* message, const std::vector<MessageWord>& words);
+
     test::TestXServer x_;
     std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<test::ChildProcess> game_process_;

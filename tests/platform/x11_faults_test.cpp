@@ -71,18 +71,50 @@ TEST_F(X11DesktopTest, OnlyNormalWindowsAndDialogsCanBeTheGame) {
     }
 }
 
-TEST_F(X11DesktopTest, AChromiumAppWindowHasAPageChildOverItsClientArea) {
+// A tabbed window's client area: a band of controls, the line that closes the toolbar, the
+// page below it.
+Bitmap TabbedWindowPicture(int width, int height, int toolbarHeight) {
+    Bitmap b(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint32_t colour = 0x181e2e;  // the page
+            if (y < toolbarHeight - 1) colour = (x > 40 && x < 200 && y > 8 && y < toolbarHeight - 8) ? 0x303030 : 0xffffff;
+            if (y == toolbarHeight - 1) colour = 0xe1e3e1;
+            b.SetPixel(x, y, colour);
+        }
+    }
+    return b;
+}
+
+TEST_F(X11DesktopTest, BrowserWindowsHaveAPageChildOverTheirPage) {
     Window app = Make({.x = 20, .instance = "game.html", .wmClass = "Chromium", .role = "pop-up"});
-    Window tabbed = Make({.x = 700, .instance = "chromium", .wmClass = "Chromium", .role = "browser"});
-    WindowHandle page = FindChildWindowByClass(app, {"Chrome_RenderWidgetHostHWND"}, {}, false);
-    ASSERT_NE(page, 0u);
-    Rect pageRect;
-    ASSERT_TRUE(desktop->WindowRect(page, pageRect));
-    EXPECT_EQ(pageRect, ClientRect(app));
-    EXPECT_EQ(desktop->Parent(page), app);
-    EXPECT_EQ(desktop->WindowFromPoint({pageRect.left + 5, pageRect.top + 5}), page);
-    // Toolbars sit above the page of a tabbed window: no stand-in there.
-    EXPECT_EQ(FindChildWindowByClass(tabbed, {"Chrome_RenderWidgetHostHWND"}, {}, false), 0u);
+    Window tabbed = Make({.x = 680, .y = 100, .width = 580, .height = 400, .instance = "chromium",
+                          .wmClass = "Chromium", .role = "browser", .picture = TabbedWindowPicture(580, 400, 80)});
+    Window firefox = Make({.x = 680, .y = 560, .width = 580, .height = 400, .instance = "Navigator",
+                           .wmClass = "firefox-esr", .role = "browser", .picture = TabbedWindowPicture(580, 400, 90)});
+    Window blank = Make({.x = 20, .y = 620, .width = 600, .height = 380, .instance = "chromium",
+                         .wmClass = "Chromium", .role = "browser"});
+    struct Case {
+        const char* what;
+        Window window;
+        const char* pageClass;
+        int toolbar;  // rows of the client area above the page
+    };
+    for (Case c : {Case{"app window", app, "Chrome_RenderWidgetHostHWND", 0},
+                   Case{"tabbed chromium", tabbed, "Chrome_RenderWidgetHostHWND", 80},
+                   Case{"firefox", firefox, "MozillaWindowClass", 90}}) {
+        SCOPED_TRACE(c.what);
+        WindowHandle page = FindChildWindowByClass(c.window, {c.pageClass}, {}, false);
+        ASSERT_NE(page, 0u);
+        Rect pageRect, clientRect = ClientRect(c.window);
+        ASSERT_TRUE(desktop->WindowRect(page, pageRect));
+        clientRect.top += c.toolbar;
+        EXPECT_EQ(pageRect, clientRect);
+        EXPECT_EQ(desktop->Parent(page), c.window);
+        EXPECT_EQ(desktop->WindowFromPoint({pageRect.left + 5, pageRect.top + 5}), page);
+    }
+    // A tabbed window whose picture shows no toolbar has no stand-in.
+    EXPECT_EQ(FindChildWindowByClass(blank, {"Chrome_RenderWidgetHostHWND"}, {}, false), 0u);
 }
 
 TEST_F(X11NoManagerTest, WindowsAreStillListedAndTheLimitIsSaid) {

@@ -95,8 +95,12 @@ TEST(Discovery, TopmostCandidateUntilPinnedThenThePinHolds) {
     const WindowHandle game = world.AddBrowser(BrowserPlan{"menu2"});
     const WindowHandle other = world.AddBrowser(BrowserPlan{"", {900, 300}});
     world.shared.mainWindow = world.desktop.AddWindow(FakeWindow{"Qt6Window", "Plinket Zubbit", {0, 0, 600, 500}});
+    FakeWindow dialog{"Qt6Window", "Edit dictionary", {0, 0, 1000, 800}};
+    dialog.own = true;
+    const WindowHandle editor = world.desktop.AddWindow(dialog);
     world.screen.LocateGame();
-    EXPECT_EQ(world.screen.gameWindow, other) << "the topmost candidate but our own window";
+    EXPECT_EQ(world.screen.gameWindow, other) << "the topmost candidate but our own windows";
+    world.desktop.Window(editor)->visible = false;
 
     world.desktop.BringToTop(game);
     world.desktop.BringToTop(world.shared.mainWindow);
@@ -203,22 +207,26 @@ void FollowPage(GameWorld& world, WindowHandle browser, WindowHandle page) {
 TEST(Discovery, ChromePageIsSizedTo848By600InSteps) {
     struct Case {
         const char* what;
-        std::string className;
+        std::string className, pageClass;
         int32_t pageWidth, pageHeight;
         std::vector<BitmapExtent> pages;  // the page sizes seen, in order
     };
+    const std::string chrome = "Chrome_WidgetWin_1", chromePage = "Chrome_RenderWidgetHostHWND";
+    const std::string firefox = "MozillaWindowClass";
     const Case cases[] = {
-        {"too wide", "Chrome_WidgetWin_1", 900, 600, {{900, 600}, {843, 600}, {848, 600}}},
-        {"too narrow", "Chrome_WidgetWin_1", 800, 600, {{800, 600}, {848, 600}}},
-        {"too high", "Chrome_WidgetWin_1", 848, 700, {{848, 700}, {843, 600}, {848, 600}}},
-        {"right", "Chrome_WidgetWin_1", 848, 600, {{848, 600}}},
-        {"firefox", "MozillaWindowClass", 900, 600, {{900, 600}}},
+        {"too wide", chrome, chromePage, 900, 600, {{900, 600}, {843, 600}, {848, 600}}},
+        {"too narrow", chrome, chromePage, 800, 600, {{800, 600}, {848, 600}}},
+        {"too high", chrome, chromePage, 848, 700, {{848, 700}, {843, 600}, {848, 600}}},
+        {"right", chrome, chromePage, 848, 600, {{848, 600}}},
+        {"firefox", firefox, firefox, 900, 700, {{900, 700}, {843, 600}, {848, 600}}},
+        {"internet explorer", "IEFrame", "Internet Explorer_Server", 900, 600, {{900, 600}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameWorld world;
         BrowserPlan plan{"board", {100, 50}, test::OPENBOX_PAGE, c.pageWidth, c.pageHeight};
         plan.className = c.className;
+        plan.pageClass = c.pageClass;
         const WindowHandle browser = world.AddBrowser(plan);
         world.desktop.SetForeground(0);  // no zoom reset in the way
         const WindowHandle page = world.desktop.Children(browser).at(0);
@@ -231,7 +239,7 @@ TEST(Discovery, ChromePageIsSizedTo848By600InSteps) {
             if (!(seen.back() == BitmapExtent{r.Width(), r.Height()})) seen.push_back({r.Width(), r.Height()});
         }
         EXPECT_EQ(seen, c.pages);
-        const bool sized = c.className == "Chrome_WidgetWin_1";
+        const bool sized = c.className != "IEFrame";
         EXPECT_EQ(world.screen.Discovery().resizedBrowserWindow, sized ? browser : 0u);
         world.shared.autoPlay = true;  // never while auto-play runs
         world.desktop.ResizeWindow(browser, 1000, 700);
@@ -239,6 +247,34 @@ TEST(Discovery, ChromePageIsSizedTo848By600InSteps) {
         for (int call = 0; call < 3; ++call) world.screen.LocateGame();
         EXPECT_EQ(world.desktop.Window(browser)->rect.Width(), 1000);
     }
+}
+
+// A bar that appears during play (a find bar) cuts the page short: the window grows by the
+// bar's height, its width kept; a page taller than the game is left alone during play.
+TEST(Discovery, APageCutShortDuringPlayGrowsBackToTheGamesHeight) {
+    GameWorld world;
+    const WindowHandle browser = world.AddBrowser(BrowserPlan{"board", {100, 50}});
+    world.desktop.SetForeground(0);  // no zoom reset in the way
+    const WindowHandle page = world.desktop.Children(browser).at(0);
+    int32_t bar = 0;
+    auto follow = [&] {
+        const Rect w = world.desktop.Window(browser)->rect;
+        world.desktop.Window(page)->rect = Rect{w.left + 1, w.top + 20, w.right - 1, w.bottom - 1 - bar};
+    };
+    for (int call = 0; call < 4; ++call) world.screen.LocateGame();
+    world.shared.autoPlay = true;
+    const Rect before = world.desktop.Window(browser)->rect;
+    bar = 40;
+    follow();
+    for (int call = 0; call < 4; ++call) {
+        world.desktop.Sleep(1000);  // during play the page is looked at once a second
+        world.screen.LocateGame();
+        follow();
+    }
+    const Rect after = world.desktop.Window(browser)->rect;
+    EXPECT_EQ(after.Width(), before.Width());
+    EXPECT_EQ(after.Height(), before.Height() + bar);
+    EXPECT_EQ(world.desktop.Window(page)->rect.Height(), 600);
 }
 
 }  // namespace

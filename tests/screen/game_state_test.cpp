@@ -10,6 +10,8 @@ namespace {
 
 using test::BrowserPlan;
 using test::GameWorld;
+using test::OPENBOX_PAGE;
+using test::Shot;
 using test::StateWith;
 
 const std::string BOARD_SEED_7 = "evutnrisuiadtinotovigaaaosdefslcklfmeanreepnrrwuconaafoa";
@@ -117,6 +119,53 @@ TEST(GameState, InterstitialReadsBothButtonsAndNarrowsTheirRegions) {
         // The picture kept for position 1 is the button, not the search area.
         EXPECT_EQ(world.screen.Pictures().regionImages[1].Size(), (BitmapExtent{141, 31}));
     }
+}
+
+// A page wider than the game as the site lays it out: the game at the left, the home icon
+// (23 x 23 at (809, 73) of the game's picture) kept 16 pixels from the page's right edge.
+Bitmap WidePage(const std::string& shot, int32_t width, int32_t height) {
+    const Bitmap& game = Shot(shot);
+    Bitmap page(width, height);
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const bool onGame = x < game.Width() && y < game.Height();
+            const bool onIcon = x >= 809 && x < 832 && y >= 73 && y < 96;
+            page.SetPixel(x, y, onGame && !onIcon ? game.Pixel(x, y) : game.Pixel(game.Width() - 1, 0));
+        }
+    }
+    for (int32_t y = 73; y < 96; ++y) {
+        for (int32_t x = 809; x < 832; ++x) page.SetPixel(width - 848 + x, y, game.Pixel(x, y));
+    }
+    return page;
+}
+
+// Maximised or tiled, the window keeps its wide page; the pages between games are found
+// from where the home icon would sit on a page of the game's width.
+TEST(GameState, InterstitialIsReadOnAWidePageThatCannotBeSized) {
+    GameWorld world;
+    const WindowHandle browser = world.AddBrowser(BrowserPlan{"", {0, 0}, OPENBOX_PAGE, 1200, 800});
+    world.desktop.Window(browser)->resizable = false;
+    world.ShowPicture(browser, WidePage("menu2", 1200, 800));
+    ASSERT_TRUE(world.LocateWithin());
+    world.screen.ReadGameState();
+    world.screen.ReadGameState();
+    EXPECT_EQ(world.desktop.Window(browser)->rect.Width(), 1202) << "a window that cannot be sized is left alone";
+    world.ShowPicture(browser, WidePage("inter", 1200, 800));
+    EXPECT_EQ(world.screen.ReadGameState(), StateWith({1, 4}));
+    EXPECT_EQ(world.screen.GetAnchor(), (Point{821, 104}));
+}
+
+// A window too small for the game, which cannot be made larger: nothing of it is read.
+TEST(GameState, AGameThatDoesNotFitIsNotLocated) {
+    GameWorld world;
+    const WindowHandle browser = world.AddBrowser(BrowserPlan{"menu2", {0, 0}, OPENBOX_PAGE, 840, 560});
+    world.desktop.Window(browser)->resizable = false;
+    world.desktop.SetForeground(0);  // no zoom reset in the way
+    for (int call = 0; call < 8; ++call) world.screen.LocateGame();
+    EXPECT_TRUE(world.screen.GameDoesNotFit());
+    EXPECT_FALSE(world.screen.IsGameLocated());
+    EXPECT_EQ(world.screen.ReadGameState(), BlankGameState);
+    EXPECT_TRUE(world.ClickPoints(browser).empty());
 }
 
 TEST(GameState, EndButtonTestMovesRegionElevenOntoTheButton) {

@@ -36,7 +36,7 @@ WindowHandle GameWorld::AddBrowser(const BrowserPlan& plan) {
     FakeWindow window{plan.className, plan.title, {plan.at.x, plan.at.y, plan.at.x + width, plan.at.y + height}};
     window.picture = Framed(plan.shot.empty() ? Bitmap() : Shot(plan.shot), plan.page, width, height);
     const WindowHandle browser = desktop.AddWindow(window);
-    FakeWindow page{"Chrome_RenderWidgetHostHWND", "",
+    FakeWindow page{plan.pageClass, "",
                     {plan.at.x + plan.page.x, plan.at.y + plan.page.y, plan.at.x + plan.page.x + plan.pageWidth,
                      plan.at.y + plan.page.y + plan.pageHeight}};
     page.visible = false;

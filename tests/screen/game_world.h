@@ -35,6 +35,7 @@ struct BrowserPlan {
     int32_t pageWidth = PAGE_W;    // the page child's size
     int32_t pageHeight = PAGE_H;
     std::string className = "Chrome_WidgetWin_1";
+    std::string pageClass = "Chrome_RenderWidgetHostHWND";
     std::string title = "Practice";
 };
 
