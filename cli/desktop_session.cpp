@@ -9,9 +9,15 @@
 
 namespace pz::cli {
 
+namespace {
+std::string chosenPlatform;
+}
+
+void DesktopSession::SetPlatform(const std::string& platform) { chosenPlatform = platform; }
+
 DesktopSession::DesktopSession() {
     std::string error;
-    desktop_ = OpenDesktop({}, error);
+    desktop_ = OpenDesktop(chosenPlatform, error);
     if (!desktop_) {
         Fail(error.c_str());
         return;

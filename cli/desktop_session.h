@@ -1,6 +1,7 @@
 #pragma once
 // The live desktop for the length of one command; the process has no other.
 #include <memory>
+#include <string>
 
 #include "platform/desktop.h"
 
@@ -8,13 +9,17 @@ namespace pz::cli {
 
 class DesktopSession {
 public:
-    // Opens the system's desktop ($DISPLAY on X11) and makes it the active desktop; on failure reports it through Fail.
+    // Opens the desktop of the chosen platform (see SetPlatform) and makes it the active
+    // desktop; on failure reports it through Fail.
     DesktopSession();
     ~DesktopSession();
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
     explicit operator bool() const { return desktop_ != nullptr; }
     Desktop& operator*() const { return *desktop_; }
+
+    // The --platform option: "" chooses from the session.
+    static void SetPlatform(const std::string& platform);
 
 private:
     std::unique_ptr<Desktop> desktop_;

@@ -29,6 +29,7 @@ public:
     WindowHandle ForegroundWindow() override;
     bool SetForegroundWindow(WindowHandle w) override;
     WindowHandle WindowFromPoint(Point screen) override;
+    bool IsOwnWindow(WindowHandle w) override;
     bool ResizeWindow(WindowHandle w, int32_t width, int32_t height) override;
 
     bool CaptureScreen(const Rect& rect, Bitmap& out) override;
@@ -44,6 +45,8 @@ public:
     uint32_t TickCount() override;
     void Sleep(uint32_t ms) override;
     void PumpMessages() override;
+
+    std::string Platform() const override { return "win32"; }
 };
 
 }  // namespace pz::win32

@@ -104,6 +104,11 @@ WindowHandle Win32Desktop::WindowFromPoint(Point screen) {
     return ToHandle(::WindowFromPoint(POINT{screen.x, screen.y}));
 }
 
+bool Win32Desktop::IsOwnWindow(WindowHandle w) {
+    DWORD pid = 0;
+    return ::GetWindowThreadProcessId(ToHwnd(w), &pid) != 0 && pid == ::GetCurrentProcessId();
+}
+
 bool Win32Desktop::ResizeWindow(WindowHandle w, int32_t width, int32_t height) {
     if (!w || width <= 0 || height <= 0) return false;
     return SetWindowPos(ToHwnd(w), nullptr, 0, 0, width, height,

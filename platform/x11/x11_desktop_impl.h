@@ -74,6 +74,7 @@ public:
     void Sleep(uint32_t ms) override;
     void PumpMessages() override { RunMessagePumpHook(); }
 
+    std::string Platform() const override { return "x11"; }
     std::string Limitations() override;
     bool ConnectionLost() override { return x_->Lost(); }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/window_classes.h"
 #include "platform/x11/shm_capture.h"
 #include "platform/x11/x11_desktop_impl.h"
 
@@ -13,21 +14,7 @@ namespace pz::x11 {
 
 namespace {
 
-KeySym KeySymOf(uint16_t vk) {
-    if (vk >= '0' && vk <= '9') return XK_0 + (vk - '0');
-    if (vk >= 'A' && vk <= 'Z') return XK_a + (vk - 'A');
-    switch (vk) {
-    case uint16_t(VirtualKey::Control): return XK_Control_L;
-    case 0x10: return XK_Shift_L;   // VK_SHIFT
-    case 0x12: return XK_Alt_L;     // VK_MENU
-    case 0x0D: return XK_Return;    // VK_RETURN
-    case uint16_t(VirtualKey::Pause): return XK_Pause;
-    case uint16_t(VirtualKey::Escape): return XK_Escape;
-    case 0xBB: return XK_plus;      // VK_OEM_PLUS
-    case 0xBD: return XK_minus;     // VK_OEM_MINUS
-    default: return NoSymbol;
-    }
-}
+KeySym KeySymOf(uint16_t vk) { return KeySym(KeysymOfVirtualKey(vk)); }
 
 bool KeyDown(const char keys[32], unsigned keycode) { return keys[keycode / 8] & (1 << (keycode % 8)); }
 
