@@ -1,6 +1,7 @@
 #include "app/base_template_app.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSocketNotifier>
@@ -11,10 +12,10 @@
 #include "app/command_line.h"
 #include "app/single_instance.h"
 #include "input/mouse_input.h"
+#include "platform/backends.h"
 #include "platform/program_dir.h"
 #include "platform/stop_signals.h"
 #include "platform/user_files.h"
-#include "platform/x11/x11_desktop.h"
 #include "settings/config.h"
 
 namespace pz {
@@ -23,32 +24,59 @@ namespace {
 
 constexpr int CONNECTION_CHECK_MS = 1000;
 
+// A compositor listens there: Qt ends the process when its Wayland plugin cannot connect.
+bool WaylandSocketExists() {
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (name.isEmpty()) return false;
+    const QString path = name.startsWith('/') ? name : qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + name;
+    return QFileInfo(path).exists();
+}
+
 // Qt can show a message on Wayland only with its Wayland plugin installed.
 bool QtHasWayland() {
     const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
     return !plugins.entryList({"libqwayland*"}).isEmpty();
 }
 
+// "--platform NAME" or "--platform=NAME", taken out of the arguments before Qt sees them;
+// empty when not given.
+std::string TakePlatformOption(int& argc, char** argv) {
+    std::string platform;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--platform" && i + 1 < argc) platform = argv[++i];
+        else if (arg.rfind("--platform=", 0) == 0) platform = arg.substr(11);
+        else argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return platform;
+}
+
 }  // namespace
 
-std::string CBaseTemplateApp::ExplainNoDisplay(const std::string& x11Error, bool waylandSession) {
+std::string CBaseTemplateApp::ExplainNoDisplay(const std::string& error, bool waylandSession) {
     if (waylandSession)
-        return "Plinket Zubbit needs an X11 display: it reads the game's pixels and moves the "
-               "mouse through X11, which a Wayland-only session does not offer. Start it in an "
-               "X11 session (for example \"GNOME on Xorg\" at the login screen).";
-    return "Plinket Zubbit needs an X11 display (" + x11Error + ").";
+        return "Plinket Zubbit cannot play on this Wayland desktop (" + error +
+               "). It plays on X11 and on wlroots compositors such as sway; on GNOME and KDE, "
+               "start an X11 session (for example \"GNOME on Xorg\" at the login screen).";
+    return "Plinket Zubbit needs a display (" + error + ").";
 }
 
 CBaseTemplateApp::CBaseTemplateApp(int& argc, char** argv) {
     std::string error;
-    desktop_ = OpenX11Desktop({}, &error);
+    const std::string platform = TakePlatformOption(argc, argv);
+    desktop_ = OpenDesktop(platform, error);
     if (!desktop_) {
-        problem_ = ExplainNoDisplay(error, !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+        problem_ = ExplainNoDisplay(error, platform != "x11" && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
         ShowProblem(argc, argv);
         return;
     }
-    // Our window must be an X11 window, or the game discovery could not tell it apart.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    // Our window must live where the game does, or the game discovery could not tell it
+    // apart: an X11 window beside an X11 game, a native Wayland one beside a Wayland game.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", desktop_->Platform() == "wlroots" && QtHasWayland() ? "wayland" : "xcb");
     app_ = std::make_unique<QApplication>(argc, argv);
     QCommandLineParser parser;
     DescribeCommandLine(parser);
@@ -67,7 +95,7 @@ CBaseTemplateApp::~CBaseTemplateApp() {
 
 void CBaseTemplateApp::ShowProblem(int& argc, char** argv) {
     std::fprintf(stderr, "plinket: %s\n", problem_.c_str());
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !QtHasWayland()) return;
+    if (!WaylandSocketExists() || !QtHasWayland()) return;
     qputenv("QT_QPA_PLATFORM", "wayland");
     QApplication app(argc, argv);
     QMessageBox::critical(nullptr, "Plinket Zubbit", QString::fromStdString(problem_));

@@ -1,6 +1,7 @@
 #pragma once
-// The application: opens the X11 display for the game screen, runs the main window
-// and ends when it closes. Without an X11 display it says why instead of searching forever.
+// The application: opens the desktop for the game screen (X11, or a wlroots Wayland
+// compositor; "--platform NAME" forces one), runs the main window and ends when it closes.
+// Without a desktop it can play on, it says why instead of searching forever.
 #include <QApplication>
 #include <memory>
 #include <string>
@@ -22,8 +23,8 @@ public:
     // Runs the main window, or tells the user the problem; the process's exit code.
     int InitInstance();
 
-    // The reason for a failed X11 connection, in the user's terms.
-    static std::string ExplainNoDisplay(const std::string& x11Error, bool waylandSession);
+    // The reason a desktop could not be opened, in the user's terms.
+    static std::string ExplainNoDisplay(const std::string& error, bool waylandSession);
 
 private:
     void ShowProblem(int& argc, char** argv);

@@ -400,10 +400,10 @@ void Automation::OnKeyStopTimer() {
     timers_.KillTimer(TIMER_KEY_STOP);
     if (!shared_.autoPlay) return;
     const uint32_t now = Now();
-    const bool escape = desktop_.IsAsyncKeyDown(VK_ESCAPE);
+    const bool escape = desktop_.IsAsyncKeyDown(VirtualKey::Escape);
     if (escape && !escapeHeld_) escapeDownTick_ = now;
     escapeHeld_ = escape;
-    if (desktop_.IsAsyncKeyDown(VK_PAUSE) || (escape && now - escapeDownTick_ >= ESCAPE_HOLD_MS)) {
+    if (desktop_.IsAsyncKeyDown(VirtualKey::Pause) || (escape && now - escapeDownTick_ >= ESCAPE_HOLD_MS)) {
         StopAutoPlay();
         return;
     }

@@ -6,14 +6,20 @@
 
 #include "cli/commands.h"
 #include "input/mouse_input.h"
+#include "platform/backends.h"
 #include "platform/stop_signals.h"
-#include "platform/x11/x11_desktop.h"
 
 namespace pz::cli {
 
+namespace {
+std::string chosenPlatform;
+}
+
+void DesktopSession::SetPlatform(const std::string& platform) { chosenPlatform = platform; }
+
 DesktopSession::DesktopSession() {
     std::string error;
-    desktop_ = OpenX11Desktop({}, &error);
+    desktop_ = OpenDesktop(chosenPlatform, error);
     if (!desktop_) {
         Fail(error.c_str());
         return;

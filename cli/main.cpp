@@ -3,12 +3,21 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/desktop_session.h"
+#include "platform/backends.h"
 #include "platform/stop_signals.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Plinket Zubbit from the command line"};
     app.set_version_flag("--version", std::string("plinket-cli ") + PZ_VERSION);
     app.require_subcommand(1);
+    // Before or after the subcommand: plinket-cli --platform wlroots play ...
+    app.fallthrough();
+    std::string platform;
+    app.add_option("--platform", platform,
+                   std::string("desktop backend: ") + pz::PlatformNames() + "; default: chosen from the session")
+        ->check(CLI::IsMember(pz::Platforms()));
+    app.parse_complete_callback([&] { pz::cli::DesktopSession::SetPlatform(platform); });
     pz::cli::RegisterEngineCommands(app);
     pz::cli::RegisterImagingCommands(app);
     pz::cli::RegisterWindowCommands(app);

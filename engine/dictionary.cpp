@@ -1,7 +1,5 @@
 #include "engine/dictionary.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -12,6 +10,7 @@
 
 #include "engine/code_page.h"
 #include "settings/atomic_file.h"
+#include "platform/file_ops.h"
 #include "platform/user_files.h"
 
 namespace pz {
@@ -53,12 +52,11 @@ bool KeepPreviousOnce(EngineState& state, const std::string& path) {
     auto& kept = state.backedUpFiles;
     if (std::find(kept.begin(), kept.end(), path) != kept.end()) return true;
     std::string previous;
-    std::error_code ignored;
+    const FileStatus status = StatFile(path);
     if (!ReadWholeFile(path, previous)) {
-        if (fs::exists(path, ignored)) return false;  // there but unreadable
+        if (status.exists) return false;  // there but unreadable
     } else {
-        struct stat info {};
-        unsigned mode = ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+        const unsigned mode = status.exists ? status.mode : 0644;
         if (!ReplaceFileAtomically(BackupPath(path), previous, nullptr, mode)) return false;
     }
     kept.push_back(path);

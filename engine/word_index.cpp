@@ -13,25 +13,44 @@ namespace {
 
 constexpr size_t MIN_INDEXED = 3;
 constexpr size_t MAX_INDEXED = 10;
-using Key = unsigned __int128;
 
-// A key holds the candidate's bytes from the top (so keys sort like the candidates, a
-// shorter prefix first) and the word's position in the low 32 bits (so equal candidates
-// sort in file order).
+}  // namespace
+
+// A candidate's bytes from the top (so keys sort like the candidates, a shorter prefix
+// first), then the word's position (so equal candidates sort in file order): bytes 0-7 in
+// high, bytes 8-9 in the top of low, the position in its low 32 bits. Two words compared as
+// a pair, so that no compiler's 128-bit integer is needed.
+struct WordIndex::Key {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    friend auto operator<=>(const Key&, const Key&) = default;
+    std::uint32_t Position() const { return static_cast<std::uint32_t>(low); }
+};
+
+namespace {
+
+using Key = WordIndex::Key;
+static_assert(MAX_INDEXED <= 10, "a key holds 10 candidate bytes");
+
 Key MakeKey(std::string_view candidate, std::uint32_t pos) {
-    Key key = pos;
-    for (size_t i = 0; i < candidate.size(); ++i)
-        key |= static_cast<Key>(static_cast<unsigned char>(candidate[i])) << (120 - 8 * i);
+    Key key;
+    key.low = pos;
+    for (size_t i = 0; i < candidate.size(); ++i) {
+        const std::uint64_t byte = static_cast<unsigned char>(candidate[i]);
+        if (i < 8) key.high |= byte << (56 - 8 * i);
+        else key.low |= byte << (120 - 8 * i);
+    }
     return key;
 }
 
-unsigned char ByteAt(Key key, size_t depth) {
-    return depth < MAX_INDEXED ? static_cast<unsigned char>(key >> (120 - 8 * depth)) : 0;
+unsigned char ByteAt(const Key& key, size_t depth) {
+    if (depth >= MAX_INDEXED) return 0;
+    return static_cast<unsigned char>(depth < 8 ? key.high >> (56 - 8 * depth) : key.low >> (120 - 8 * depth));
 }
 
 bool IsSmallLetter(unsigned char c) { return c >= 'a' && c <= 'z'; }
 
-size_t CandidateLength(Key key) {
+size_t CandidateLength(const Key& key) {
     size_t length = 0;
     while (length < MAX_INDEXED && ByteAt(key, length) != 0) ++length;
     return length;
@@ -101,7 +120,7 @@ void WordIndex::BuildNodes(const std::vector<Key>& keys) {
         // Keys whose candidate ends here come first: a zero byte sorts before any letter.
         nodes_[i].firstPos = static_cast<std::uint32_t>(positions_.size());
         for (; p < range.end && ByteAt(keys[p], range.depth) == 0; ++p)
-            positions_.push_back(static_cast<std::uint32_t>(keys[p]));
+            positions_.push_back(keys[p].Position());
         nodes_[i].posCount = static_cast<std::uint32_t>(positions_.size()) - nodes_[i].firstPos;
         nodes_[i].firstChild = static_cast<std::uint32_t>(nodes_.size());
         while (p < range.end) {

@@ -73,6 +73,9 @@ public:
     size_t MemoryBytes() const;
     size_t NodeCount() const { return nodes_.size(); }
 
+    // The sort key of one word while the index is built (defined beside the build).
+    struct Key;
+
 private:
     struct Node {
         std::uint32_t childMask = 0;   // bit i: a child for 'a' + i
@@ -88,7 +91,7 @@ private:
     struct Walk;
 
     int Child(const Node& node, unsigned char letter) const;
-    void BuildNodes(const std::vector<unsigned __int128>& keys);
+    void BuildNodes(const std::vector<Key>& keys);
     bool IsTarget(const Node& node, const Filter& filter) const;
     bool Open(Scratch& s, std::uint32_t node) const;
     void Keep(Scratch& s, const Node& node, const Filter& filter) const;

@@ -11,8 +11,6 @@ namespace pz {
 
 namespace {
 
-// No picture we accept comes near this compressed; a larger file is refused unread.
-constexpr std::uint64_t MAX_PNG_FILE_BYTES = std::uint64_t{1} << 30;
 
 void SetError(std::string* error, const std::string& message) {
     if (error) *error = message;
@@ -42,13 +40,6 @@ Bitmap FinishRead(png_image& image, std::string* error, int64_t maxPixels) {
 }
 
 }  // namespace
-
-// Through the one file reader, which refuses directories and never waits on a FIFO.
-Bitmap ReadPng(const std::string& path, std::string* error, int64_t maxPixels) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes, error, MAX_PNG_FILE_BYTES)) return Bitmap();
-    return ReadPngMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), error, maxPixels);
-}
 
 // png_image_begin_read reads the header only; the size is checked before the pixels.
 Bitmap ReadPngMemory(const uint8_t* data, std::size_t size, std::string* error, int64_t maxPixels) {

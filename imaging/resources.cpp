@@ -7,6 +7,7 @@
 #include <string>
 
 #include "imaging/png_io.h"
+#include "platform/file_ops.h"
 #include "platform/user_files.h"
 #include "settings/atomic_file.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 // The search loop behind MatchTemplate: the same answer as trying every candidate in
-// row-major order with a per-pixel count, computed four candidates at a time.
+// row-major order with a per-pixel count, computed several candidates at a time by the
+// widest kernel the build and the processor allow.
 #include <cstdint>
+#include <vector>
 
 #include "imaging/pixel_view.h"
 #include "imaging/template_search_data.h"
@@ -25,6 +27,15 @@ bool CandidateFits(const AreaView& area, const TemplateView& tmpl, int32_t x, in
 // the widest this processor runs unless a test names one.
 bool SearchTemplate(const XrgbView& area, const XrgbView& tmpl, int32_t tolerance, int32_t budget,
                     Point& topLeft, FirstFitInRowFn kernel = nullptr);
+
+struct SearchKernel {
+    const char* name;
+    FirstFitInRowFn firstFitInRow;
+};
+// The kernels built in that this processor runs, narrowest first: the last is the one used.
+std::vector<SearchKernel> SearchKernels();
+
+// The processor and the system both support AVX2 (the system saves the wide registers).
 bool ProcessorHasAvx2();
 
 }  // namespace pz

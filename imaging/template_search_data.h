@@ -21,6 +21,8 @@ struct SearchData {
 // scannedTo is the first x left for the caller: rows with fewer candidates than lanes.
 using FirstFitInRowFn = int32_t (*)(const SearchData& search, int32_t y, int32_t& scannedTo);
 
+// Defined for every processor; the SIMD ones only where the build is for x86-64.
+int32_t FirstFitInRowScalar(const SearchData& search, int32_t y, int32_t& scannedTo);
 int32_t FirstFitInRowSse2(const SearchData& search, int32_t y, int32_t& scannedTo);
 int32_t FirstFitInRowAvx2(const SearchData& search, int32_t y, int32_t& scannedTo);
 

@@ -5,6 +5,7 @@
 // set's source file instantiates it with its lane operations. The anonymous namespace is on
 // purpose: every file keeps its own copy, compiled for its own instruction set, and the linker
 // never swaps one for another.
+#include <bit>
 #include <cstdint>
 
 #include "imaging/template_search_data.h"
@@ -38,7 +39,7 @@ int32_t FirstFitInRow(const SearchData& s, int32_t y, int32_t& scannedTo) {
         const int dead = DeadLanes<Ops>(s, x, y);
         if (dead != Ops::ALL_LANES) {
             scannedTo = x + Ops::LANES;
-            return x + __builtin_ctz(unsigned(~dead));
+            return x + std::countr_zero(unsigned(~dead));
         }
     }
     // The last candidates, short of a whole block: a block ending at the last candidate, with
@@ -48,7 +49,7 @@ int32_t FirstFitInRow(const SearchData& s, int32_t y, int32_t& scannedTo) {
         const int dead = DeadLanes<Ops>(s, last, y) | ((1 << (x - last)) - 1);
         if (dead != Ops::ALL_LANES) {
             scannedTo = s.candidatesX;
-            return last + __builtin_ctz(unsigned(~dead));
+            return last + std::countr_zero(unsigned(~dead));
         }
         x = s.candidatesX;
     }

@@ -10,7 +10,7 @@ namespace {
 constexpr uint32_t WHITE = 0x00FFFFFFu;
 }
 
-bool CTransBmp::LoadBitmap(uint16_t id) {
+bool CTransBmp::LoadResource(uint16_t id) {
     bitmap_ = LoadResourceBitmap(id);
     return !bitmap_.IsNull();
 }

@@ -15,7 +15,7 @@ public:
 
     void Attach(Bitmap bitmap) { bitmap_ = std::move(bitmap); }
     // The resource picture with that id; false (and empty) when there is none.
-    bool LoadBitmap(uint16_t id);
+    bool LoadResource(uint16_t id);
     void Release() { bitmap_ = Bitmap(); }
     bool IsNull() const { return bitmap_.IsNull(); }
     BitmapExtent Size() const { return BitmapSize(bitmap_); }

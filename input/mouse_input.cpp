@@ -20,14 +20,14 @@ void SendMouse(Desktop& desktop, uint32_t flags, int32_t dx = 0, int32_t dy = 0)
     desktop.SendInput(record);
 }
 
-uint32_t DownFlag(int physical) {
-    if (physical == MOUSE_LEFT) return MOUSEEVENTF_LEFTDOWN;
-    return physical == MOUSE_MIDDLE ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_RIGHTDOWN;
+MouseFlag DownFlag(int physical) {
+    if (physical == MOUSE_LEFT) return MouseFlag::LeftDown;
+    return physical == MOUSE_MIDDLE ? MouseFlag::MiddleDown : MouseFlag::RightDown;
 }
 
-uint32_t UpFlag(int physical) {
-    if (physical == MOUSE_LEFT) return MOUSEEVENTF_LEFTUP;
-    return physical == MOUSE_MIDDLE ? MOUSEEVENTF_MIDDLEUP : MOUSEEVENTF_RIGHTUP;
+MouseFlag UpFlag(int physical) {
+    if (physical == MOUSE_LEFT) return MouseFlag::LeftUp;
+    return physical == MOUSE_MIDDLE ? MouseFlag::MiddleUp : MouseFlag::RightUp;
 }
 
 uint32_t HeldBit(int physical) {
@@ -39,7 +39,7 @@ void MoveCursorOn(Desktop& desktop, int32_t x, int32_t y) {
     double cx = desktop.ScreenWidth(), cy = desktop.ScreenHeight();
     auto dx = int32_t(65535.0 / (cx - 1) * x);
     auto dy = int32_t(65535.0 / (cy - 1) * y);
-    SendMouse(desktop, MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy);
+    SendMouse(desktop, MouseFlag::Move | MouseFlag::AbsoluteMove, dx, dy);
 }
 
 // ClickAt from the window test on, with the button already mapped to a physical one.
@@ -58,9 +58,9 @@ bool ClickMapped(Desktop& desktop, RandomSource& random, WindowHandle window, in
     desktop.Sleep(settleDelay);
     // Noted before it is sent: lifting a button that never went down is harmless.
     NoteButtonsDown(HeldBit(physical));
-    SendMouse(desktop, DownFlag(physical));
+    SendMouse(desktop, uint32_t(DownFlag(physical)));
     desktop.Sleep(holdTime + uint32_t(random.Below(8)));
-    SendMouse(desktop, UpFlag(physical));
+    SendMouse(desktop, uint32_t(UpFlag(physical)));
     NoteButtonsUp(HeldBit(physical));
     if (restoreCursor) {
         desktop.Sleep(restoreDelay);
@@ -77,7 +77,7 @@ void MoveCursorTo(Desktop& desktop, int32_t x, int32_t y) { MoveCursorOn(desktop
 void ReleaseHeldButtons(Desktop& desktop) {
     const HeldInput held = HeldInputNow();
     for (int physical : {MOUSE_LEFT, MOUSE_RIGHT, MOUSE_MIDDLE}) {
-        if (held.buttons & HeldBit(physical)) SendMouse(desktop, UpFlag(physical));
+        if (held.buttons & HeldBit(physical)) SendMouse(desktop, uint32_t(UpFlag(physical)));
     }
     NoteButtonsUp(held.buttons);
     if (held.hasHome) MoveCursorOn(desktop, held.home.x, held.home.y);
@@ -111,7 +111,7 @@ bool ClickInRect(Desktop& desktop, RandomSource& random, WindowHandle window, co
 }
 
 bool IsPrimaryButtonDown(Desktop& desktop) {
-    return desktop.IsAsyncKeyDown(desktop.ButtonsSwapped() ? VK_RBUTTON : VK_LBUTTON);
+    return desktop.IsAsyncKeyDown(desktop.ButtonsSwapped() ? VirtualKey::RightButton : VirtualKey::LeftButton);
 }
 
 void WaitWithMessages(Desktop& desktop, uint32_t ms) {

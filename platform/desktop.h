@@ -60,6 +60,7 @@ public:
     virtual void SendInput(const InputRecord& record) = 0;
     // The button or key is down at the moment of the call.
     virtual bool IsAsyncKeyDown(uint16_t virtualKey) = 0;
+    bool IsAsyncKeyDown(VirtualKey key) { return IsAsyncKeyDown(uint16_t(key)); }
     virtual Point CursorPos() = 0;
     virtual bool ButtonsSwapped() = 0;
 
@@ -73,6 +74,8 @@ public:
     void SetMessagePumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
 
     // ---- health
+    // The backend's name as --platform takes it ("x11", "wlroots", "win32"); empty for test desktops.
+    virtual std::string Platform() const { return {}; }
     // What this backend cannot do on the desktop it runs on, one sentence per line; empty
     // when it can do everything (e.g. no window manager: no frames, no minimised state).
     virtual std::string Limitations() { return {}; }

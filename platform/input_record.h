@@ -5,31 +5,39 @@
 
 namespace pz {
 
-enum MouseFlags : uint32_t {
-    MOUSEEVENTF_MOVE = 0x0001,
-    MOUSEEVENTF_LEFTDOWN = 0x0002,
-    MOUSEEVENTF_LEFTUP = 0x0004,
-    MOUSEEVENTF_RIGHTDOWN = 0x0008,
-    MOUSEEVENTF_RIGHTUP = 0x0010,
-    MOUSEEVENTF_MIDDLEDOWN = 0x0020,
-    MOUSEEVENTF_MIDDLEUP = 0x0040,
-    MOUSEEVENTF_ABSOLUTE = 0x8000,
+// The flag and key names are our own, scoped, so that no system header's macros can clash
+// with them; the values are the system's, as the records carry them.
+enum class MouseFlag : uint32_t {
+    Move = 0x0001,
+    LeftDown = 0x0002,
+    LeftUp = 0x0004,
+    RightDown = 0x0008,
+    RightUp = 0x0010,
+    MiddleDown = 0x0020,
+    MiddleUp = 0x0040,
+    AbsoluteMove = 0x8000,  // dx, dy are 0..65535 over the screen
 };
 
-enum KeyFlags : uint32_t {
-    KEYEVENTF_KEYUP = 0x0002,
+enum class KeyFlag : uint32_t {
+    KeyUp = 0x0002,
 };
 
-// Virtual-key codes the system uses.
-enum VirtualKey : uint16_t {
-    VK_LBUTTON = 0x01,
-    VK_RBUTTON = 0x02,
-    VK_MBUTTON = 0x04,
-    VK_CONTROL = 0x11,
-    VK_PAUSE = 0x13,
-    VK_ESCAPE = 0x1B,
-    VK_KEY_0 = 0x30,
+// Virtual-key codes: any 16-bit code is a key; these are the ones we name.
+enum class VirtualKey : uint16_t {
+    LeftButton = 0x01,
+    RightButton = 0x02,
+    MiddleButton = 0x04,
+    Control = 0x11,
+    Pause = 0x13,
+    Escape = 0x1B,
+    Key0 = 0x30,
 };
+
+// A record's flags word is the plain bits: combine and test flags against it.
+constexpr uint32_t operator|(MouseFlag a, MouseFlag b) { return uint32_t(a) | uint32_t(b); }
+constexpr uint32_t operator|(uint32_t bits, MouseFlag f) { return bits | uint32_t(f); }
+constexpr uint32_t operator&(uint32_t bits, MouseFlag f) { return bits & uint32_t(f); }
+constexpr uint32_t operator&(uint32_t bits, KeyFlag f) { return bits & uint32_t(f); }
 
 struct MouseInput {
     int32_t dx = 0;

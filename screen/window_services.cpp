@@ -51,11 +51,11 @@ std::string ExcludedClassText(const std::string& className) {
     return {};
 }
 
-void SendKey(Desktop& desktop, uint16_t vk, bool up) {
+void SendKey(Desktop& desktop, VirtualKey key, bool up) {
     InputRecord record;
     record.type = InputRecord::Type::Keyboard;
-    record.ki.vk = vk;
-    record.ki.flags = up ? uint32_t(KEYEVENTF_KEYUP) : 0u;
+    record.ki.vk = uint16_t(key);
+    record.ki.flags = up ? uint32_t(KeyFlag::KeyUp) : 0u;
     desktop.SendInput(record);
 }
 
@@ -113,10 +113,10 @@ bool TakeWindowSnapshot(Desktop& desktop, ImagingState& imaging, WindowHandle wi
 }
 
 void SendZoomResetKeys(Desktop& desktop) {
-    SendKey(desktop, VK_CONTROL, false);
-    SendKey(desktop, VK_KEY_0, false);
-    SendKey(desktop, VK_KEY_0, true);
-    SendKey(desktop, VK_CONTROL, true);
+    SendKey(desktop, VirtualKey::Control, false);
+    SendKey(desktop, VirtualKey::Key0, false);
+    SendKey(desktop, VirtualKey::Key0, true);
+    SendKey(desktop, VirtualKey::Control, true);
 }
 
 }  // namespace pz

@@ -1,11 +1,13 @@
 #pragma once
 // The one reader and the one writer of every file the program reads whole or replaces:
-// the settings file, the word file and PNG pictures.
+// the settings file, the word file and PNG pictures. ReadableFile comes from the platform.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "platform/file_ops.h"
 
 namespace pz {
 
@@ -19,28 +21,6 @@ namespace pz {
 // temporary file is left behind.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                            unsigned newFileMode = 0644);
-
-// A regular file opened for reading. Directories, FIFOs, devices and sockets are refused
-// without waiting on them.
-class ReadableFile {
-public:
-    explicit ReadableFile(const std::string& path);
-    ~ReadableFile();
-    ReadableFile(const ReadableFile&) = delete;
-    ReadableFile& operator=(const ReadableFile&) = delete;
-
-    bool Ok() const { return fd_ >= 0; }
-    // Why it could not be opened or read: "is a directory", "not a regular file", ...
-    const std::string& Error() const { return error_; }
-    std::uint64_t Size() const { return size_; }
-    // Reads up to size bytes into out; the number read (fewer when the file shrank).
-    std::size_t Read(char* out, std::size_t size);
-
-private:
-    int fd_ = -1;
-    std::uint64_t size_ = 0;
-    std::string error_;
-};
 
 // The whole file. False for a missing or unreadable file, anything that is no regular
 // file, or one larger than maxBytes; error then says why. Never throws.

@@ -2,10 +2,10 @@
 
 #include "settings/atomic_file.h"
 #include "settings/profile_text.h"
+#include "platform/file_ops.h"
 #include "platform/user_files.h"
 
 #include <cstdint>
-#include <filesystem>
 
 namespace pz {
 
@@ -52,8 +52,7 @@ bool CConfig::WriteString(std::string_view section, std::string_view key,
                           std::string_view text) const {
     std::string bytes;
     // An existing file that cannot be read is left alone rather than replaced by one key.
-    std::error_code missing;
-    if (!ReadProfileBytes(path, bytes) && std::filesystem::exists(path, missing)) return false;
+    if (!ReadProfileBytes(path, bytes) && StatFile(path).exists) return false;
     ProfileText profile(bytes);
     profile.Set(section, key, text);
     return ReplaceFileAtomically(path, profile.Bytes());

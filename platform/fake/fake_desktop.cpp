@@ -62,7 +62,7 @@ void FakeDesktop::BringToTop(WindowHandle w) {
     topLevel_.insert(topLevel_.begin(), w);
 }
 
-void FakeDesktop::SetKeyDown(uint16_t virtualKey, bool down) { keys_[virtualKey] = down; }
+void FakeDesktop::SetKeyDown(VirtualKey key, bool down) { keys_[uint16_t(key)] = down; }
 
 std::vector<WindowHandle> FakeDesktop::TopLevelWindows() { return topLevel_; }
 
@@ -190,14 +190,14 @@ bool FakeDesktop::CaptureScreen(const Rect& rect, Bitmap& out) {
     return true;
 }
 
-void FakeDesktop::Button(uint16_t physical, bool down) {
-    keys_[physical] = down;
+void FakeDesktop::Button(VirtualKey physical, bool down) {
+    keys_[uint16_t(physical)] = down;
     if (clickHandler_) clickHandler_(FakeClick{cursor_, WindowFromPoint(cursor_), physical, down});
 }
 
 void FakeDesktop::ApplyMouse(const MouseInput& mi) {
-    if (mi.flags & MOUSEEVENTF_MOVE) {
-        if (mi.flags & MOUSEEVENTF_ABSOLUTE) {
+    if (mi.flags & MouseFlag::Move) {
+        if (mi.flags & MouseFlag::AbsoluteMove) {
             cursor_.x = int32_t(std::lround(double(mi.dx) * (width_ - 1) / 65535.0));
             cursor_.y = int32_t(std::lround(double(mi.dy) * (height_ - 1) / 65535.0));
         } else {
@@ -205,12 +205,12 @@ void FakeDesktop::ApplyMouse(const MouseInput& mi) {
             cursor_.y += mi.dy;
         }
     }
-    if (mi.flags & MOUSEEVENTF_LEFTDOWN) Button(VK_LBUTTON, true);
-    if (mi.flags & MOUSEEVENTF_RIGHTDOWN) Button(VK_RBUTTON, true);
-    if (mi.flags & MOUSEEVENTF_MIDDLEDOWN) Button(VK_MBUTTON, true);
-    if (mi.flags & MOUSEEVENTF_LEFTUP) Button(VK_LBUTTON, false);
-    if (mi.flags & MOUSEEVENTF_RIGHTUP) Button(VK_RBUTTON, false);
-    if (mi.flags & MOUSEEVENTF_MIDDLEUP) Button(VK_MBUTTON, false);
+    if (mi.flags & MouseFlag::LeftDown) Button(VirtualKey::LeftButton, true);
+    if (mi.flags & MouseFlag::RightDown) Button(VirtualKey::RightButton, true);
+    if (mi.flags & MouseFlag::MiddleDown) Button(VirtualKey::MiddleButton, true);
+    if (mi.flags & MouseFlag::LeftUp) Button(VirtualKey::LeftButton, false);
+    if (mi.flags & MouseFlag::RightUp) Button(VirtualKey::RightButton, false);
+    if (mi.flags & MouseFlag::MiddleUp) Button(VirtualKey::MiddleButton, false);
 }
 
 void FakeDesktop::SendInput(const InputRecord& record) {
@@ -218,7 +218,7 @@ void FakeDesktop::SendInput(const InputRecord& record) {
     if (record.type == InputRecord::Type::Mouse) {
         ApplyMouse(record.mi);
     } else {
-        keys_[record.ki.vk] = !(record.ki.flags & KEYEVENTF_KEYUP);
+        keys_[record.ki.vk] = !(record.ki.flags & KeyFlag::KeyUp);
     }
 }
 

@@ -32,7 +32,7 @@ struct FakeWindow {
 struct FakeClick {
     Point screen;
     WindowHandle window = 0;  // the deepest window under the point, 0 for the bare desktop
-    uint16_t button = VK_LBUTTON;  // VK_LBUTTON, VK_RBUTTON or VK_MBUTTON: the physical button
+    VirtualKey button = VirtualKey::LeftButton;  // the physical button: left, right or middle
     bool down = true;
 };
 
@@ -53,7 +53,7 @@ public:
     void SetForeground(WindowHandle w) { foreground_ = w; }
     void SetButtonsSwapped(bool swapped) { swapped_ = swapped; }
     // As if the user held or released a key or button (physical virtual-key code).
-    void SetKeyDown(uint16_t virtualKey, bool down);
+    void SetKeyDown(VirtualKey key, bool down);
     void SetCursor(Point p) { cursor_ = p; }
     void SetTickCount(uint32_t ms) { tick_ = ms; }
     void SetLimitations(std::string text) { limitations_ = std::move(text); }
@@ -88,6 +88,7 @@ public:
     int32_t ScreenWidth() override { return width_; }
     int32_t ScreenHeight() override { return height_; }
     void SendInput(const InputRecord& record) override;
+    using Desktop::IsAsyncKeyDown;
     bool IsAsyncKeyDown(uint16_t virtualKey) override;
     Point CursorPos() override { return cursor_; }
     bool ButtonsSwapped() override { return swapped_; }
@@ -111,7 +112,7 @@ private:
     WindowHandle DeepestAt(const std::vector<WindowHandle>& siblings, Point p);
     void Paint(WindowHandle w, const Rect& capture, Bitmap& out);
     void ApplyMouse(const MouseInput& mi);
-    void Button(uint16_t physical, bool down);
+    void Button(VirtualKey physical, bool down);
 
     int32_t width_;
     int32_t height_;

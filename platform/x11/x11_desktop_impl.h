@@ -66,6 +66,7 @@ public:
     int32_t ScreenHeight() override;
 
     void SendInput(const InputRecord& record) override;
+    using Desktop::IsAsyncKeyDown;
     bool IsAsyncKeyDown(uint16_t virtualKey) override;
     Point CursorPos() override;
     bool ButtonsSwapped() override;
@@ -74,6 +75,7 @@ public:
     void Sleep(uint32_t ms) override;
     void PumpMessages() override { RunMessagePumpHook(); }
 
+    std::string Platform() const override { return "x11"; }
     std::string Limitations() override;
     bool ConnectionLost() override { return x_->Lost(); }
     bool ArmEmergencyRelease() override;

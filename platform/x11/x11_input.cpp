@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/window_classes.h"
 #include "platform/x11/shm_capture.h"
 #include "platform/x11/x11_desktop_impl.h"
 
@@ -13,21 +14,7 @@ namespace pz::x11 {
 
 namespace {
 
-KeySym KeySymOf(uint16_t vk) {
-    if (vk >= '0' && vk <= '9') return XK_0 + (vk - '0');
-    if (vk >= 'A' && vk <= 'Z') return XK_a + (vk - 'A');
-    switch (vk) {
-    case VK_CONTROL: return XK_Control_L;
-    case 0x10: return XK_Shift_L;   // VK_SHIFT
-    case 0x12: return XK_Alt_L;     // VK_MENU
-    case 0x0D: return XK_Return;    // VK_RETURN
-    case VK_PAUSE: return XK_Pause;
-    case VK_ESCAPE: return XK_Escape;
-    case 0xBB: return XK_plus;      // VK_OEM_PLUS
-    case 0xBD: return XK_minus;     // VK_OEM_MINUS
-    default: return NoSymbol;
-    }
-}
+KeySym KeySymOf(uint16_t vk) { return KeySym(KeysymOfVirtualKey(vk)); }
 
 bool KeyDown(const char keys[32], unsigned keycode) { return keys[keycode / 8] & (1 << (keycode % 8)); }
 
@@ -53,8 +40,8 @@ unsigned X11Desktop::PhysicalToLogicalButton(unsigned physical) {
 
 void X11Desktop::SendMouse(const MouseInput& mi) {
     ::Display* dpy = x_->Dpy();
-    if (mi.flags & MOUSEEVENTF_MOVE) {
-        if (mi.flags & MOUSEEVENTF_ABSOLUTE) {
+    if (mi.flags & MouseFlag::Move) {
+        if (mi.flags & MouseFlag::AbsoluteMove) {
             // The inverse of the 0..65535 normalisation, back onto the pixel grid.
             auto x = int(std::lround(double(mi.dx) * (ScreenWidth() - 1) / 65535.0));
             auto y = int(std::lround(double(mi.dy) * (ScreenHeight() - 1) / 65535.0));
@@ -67,12 +54,12 @@ void X11Desktop::SendMouse(const MouseInput& mi) {
     // XTest buttons are physical: the server's pointer mapping applies to them, just as the
     // system swaps the left and right events of an input record.
     const struct {
-        uint32_t flag;
+        MouseFlag flag;
         unsigned button;
         bool down;
-    } buttons[] = {{MOUSEEVENTF_LEFTDOWN, 1, true},   {MOUSEEVENTF_RIGHTDOWN, 3, true},
-                   {MOUSEEVENTF_MIDDLEDOWN, 2, true}, {MOUSEEVENTF_LEFTUP, 1, false},
-                   {MOUSEEVENTF_RIGHTUP, 3, false},   {MOUSEEVENTF_MIDDLEUP, 2, false}};
+    } buttons[] = {{MouseFlag::LeftDown, 1, true},   {MouseFlag::RightDown, 3, true},
+                   {MouseFlag::MiddleDown, 2, true}, {MouseFlag::LeftUp, 1, false},
+                   {MouseFlag::RightUp, 3, false},   {MouseFlag::MiddleUp, 2, false}};
     for (const auto& b : buttons) {
         if (mi.flags & b.flag) XTestFakeButtonEvent(dpy, b.button, b.down, CurrentTime);
     }
@@ -103,7 +90,7 @@ void X11Desktop::SendKey(const KeyInput& ki) {
     KeySym sym = KeySymOf(ki.vk);
     unsigned code = sym == NoSymbol ? 0 : XKeysymToKeycode(x_->Dpy(), sym);
     if (code == 0) return;
-    bool down = !(ki.flags & KEYEVENTF_KEYUP);
+    bool down = !(ki.flags & KeyFlag::KeyUp);
     bool modifier = IsModifierKey(sym);
     if (down && !modifier) ReleaseUserModifiers();
     XTestFakeKeyEvent(x_->Dpy(), code, down, CurrentTime);
@@ -124,7 +111,8 @@ void X11Desktop::SendInput(const InputRecord& record) {
 
 bool X11Desktop::IsAsyncKeyDown(uint16_t vk) {
     if (x_->Lost()) return false;
-    const unsigned physical = vk == VK_LBUTTON ? 1 : vk == VK_RBUTTON ? 3 : vk == VK_MBUTTON ? 2 : 0;
+    const unsigned physical = vk == uint16_t(VirtualKey::LeftButton) ? 1 : vk == uint16_t(VirtualKey::RightButton) ? 3
+                            : vk == uint16_t(VirtualKey::MiddleButton) ? 2 : 0;
     if (physical) {
         Window root = 0, child = 0;
         int rx = 0, ry = 0, wx = 0, wy = 0;

@@ -4,36 +4,19 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/page_area.h"
+#include "platform/window_classes.h"
 #include "platform/x11/x11_desktop_impl.h"
 
 namespace pz::x11 {
 
 namespace {
 
-const char* const CHROME_CLASS = "Chrome_WidgetWin_1";
-const char* const FIREFOX_CLASS = "MozillaWindowClass";
-const char* const PAGE_CLASS = "Chrome_RenderWidgetHostHWND";
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Browsers report their own WM_CLASS; the rest of the program knows them by these names.
 std::string NeutralClassName(const WindowInfo& info) {
-    static const char* const chromes[] = {"chromium", "chromium-browser", "chrome", "google-chrome",
-                                          "google-chrome-beta", "google-chrome-unstable"};
-    static const char* const firefoxes[] = {"firefox", "firefox-esr", "navigator"};
-    std::string cls = Lower(info.wmClass);
-    for (const char* name : chromes) {
-        if (cls == name) return CHROME_CLASS;
-    }
-    for (const char* name : firefoxes) {
-        if (cls == name) return FIREFOX_CLASS;
-    }
+    std::string browser = BrowserClass(info.wmClass);
+    if (!browser.empty()) return browser;
     return info.wmClass.empty() ? info.instance : info.wmClass;
 }
 

@@ -39,7 +39,7 @@ protected:
     std::vector<InputRecord> Presses() {
         std::vector<InputRecord> presses;
         for (const InputRecord& r : world.desktop.Inputs())
-            if (r.type == InputRecord::Type::Mouse && (r.mi.flags & MOUSEEVENTF_LEFTDOWN)) presses.push_back(r);
+            if (r.type == InputRecord::Type::Mouse && (r.mi.flags & MouseFlag::LeftDown)) presses.push_back(r);
         return presses;
     }
 

@@ -46,7 +46,7 @@ TEST_P(MouseHoldStop, HoldingStillForThreeSecondsStopsAutoPlay) {
     PrimeEngine();
     StartAutoPlay();
     desktop.SetButtonsSwapped(c.swapped);
-    const uint16_t primary = c.swapped ? VK_RBUTTON : VK_LBUTTON;
+    const VirtualKey primary = c.swapped ? VirtualKey::RightButton : VirtualKey::LeftButton;
     int stoppedAt = -1;
     for (size_t i = 0; i < c.steps.size() && stoppedAt < 0; ++i) {
         Advance(c.steps[i].advance);
@@ -101,8 +101,8 @@ TEST_P(KeyboardStop, PauseOrEscapeHeldOneSecondStopsAutoPlay) {
     int stoppedAt = -1;
     for (size_t i = 0; i < c.steps.size() && stoppedAt < 0; ++i) {
         Advance(50);
-        desktop.SetKeyDown(VK_PAUSE, c.steps[i].pause);
-        desktop.SetKeyDown(VK_ESCAPE, c.steps[i].escape);
+        desktop.SetKeyDown(VirtualKey::Pause, c.steps[i].pause);
+        desktop.SetKeyDown(VirtualKey::Escape, c.steps[i].escape);
         Fire(TIMER_KEY_STOP);
         if (!shared.autoPlay) stoppedAt = static_cast<int>(i);
     }
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Automation, KeyboardStop, ::testing::ValuesIn(KEY_CASES
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AutomationTest, EscapeHeldFromBeforeAStartCountsFromTheStart) {
-    desktop.SetKeyDown(VK_ESCAPE, true);
+    desktop.SetKeyDown(VirtualKey::Escape, true);
     StartAutoPlay();
     Advance(100);
     Fire(TIMER_KEY_STOP);
@@ -162,7 +162,7 @@ TEST_P(ForegroundKeeping, OneGraceBeforeTheGameIsBroughtBack) {
     ASSERT_EQ(screen.broughtToFront, 0);
     for (const ForegroundStep& s : GetParam().steps) {
         screen.foreground = s.inFront;
-        desktop.SetKeyDown(VK_LBUTTON, s.held);
+        desktop.SetKeyDown(VirtualKey::LeftButton, s.held);
         Fire(TIMER_FOREGROUND);
         EXPECT_EQ(timers.Period(TIMER_FOREGROUND), s.period);
         EXPECT_EQ(screen.broughtToFront, s.brought);

@@ -34,6 +34,7 @@ public:
     WindowHandle WindowFromPoint(Point) override { return 0; }
     bool ResizeWindow(WindowHandle, int32_t, int32_t) override { return false; }
     void SendInput(const InputRecord&) override {}
+    using Desktop::IsAsyncKeyDown;
     bool IsAsyncKeyDown(uint16_t) override { return false; }
     Point CursorPos() override { return {}; }
     bool ButtonsSwapped() override { return false; }

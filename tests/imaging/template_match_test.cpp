@@ -162,8 +162,10 @@ void ExpectAgreementWithPlainRule(FirstFitInRowFn kernel, bool publicPath) {
 
 TEST_F(TemplateSearch, FastSearchAgreesWithThePlainRule) {
     ExpectAgreementWithPlainRule(nullptr, true);
-    ExpectAgreementWithPlainRule(FirstFitInRowSse2, false);
-    if (ProcessorHasAvx2()) ExpectAgreementWithPlainRule(FirstFitInRowAvx2, false);
+    for (const SearchKernel& kernel : SearchKernels()) {
+        SCOPED_TRACE(kernel.name);
+        ExpectAgreementWithPlainRule(kernel.firstFitInRow, false);
+    }
 }
 
 TEST_F(TemplateSearch, PaletteImagesCompareExactlyWithoutBudget) {

@@ -62,7 +62,7 @@ TEST_F(MouseInputTest, ClickAtPressesAtTheOuterRectanglePointAndPutsThePointerBa
     std::vector<FakeClick> clicks;
     desktop.OnClick([&](const FakeClick& c) { clicks.push_back(c); });
     ASSERT_TRUE(ClickAt(desktop, random, window, 50, 60, MOUSE_LEFT, true, 10, 3, 8));
-    EXPECT_THAT(MouseFlags(), ElementsAre(0x8001u, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 0x8001u));
+    EXPECT_THAT(MouseFlags(), ElementsAre(0x8001u, uint32_t(MouseFlag::LeftDown), uint32_t(MouseFlag::LeftUp), 0x8001u));
     ASSERT_EQ(clicks.size(), 2u);
     EXPECT_EQ(clicks[0].screen, (Point{250, 160}));
     EXPECT_EQ(clicks[0].window, window);
@@ -86,24 +86,24 @@ TEST_F(MouseInputTest, ButtonsMapThroughTheSwapSetting) {
     struct Case {
         int button;
         bool swapped;
-        uint32_t down, up;
+        MouseFlag down, up;
     };
     const Case cases[] = {
-        {MOUSE_LEFT, false, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
-        {MOUSE_RIGHT, false, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
-        {MOUSE_MIDDLE, false, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP},
-        {MOUSE_LEFT, true, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
-        {MOUSE_RIGHT, true, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
-        {MOUSE_MIDDLE, true, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP},
+        {MOUSE_LEFT, false, MouseFlag::LeftDown, MouseFlag::LeftUp},
+        {MOUSE_RIGHT, false, MouseFlag::RightDown, MouseFlag::RightUp},
+        {MOUSE_MIDDLE, false, MouseFlag::MiddleDown, MouseFlag::MiddleUp},
+        {MOUSE_LEFT, true, MouseFlag::RightDown, MouseFlag::RightUp},
+        {MOUSE_RIGHT, true, MouseFlag::LeftDown, MouseFlag::LeftUp},
+        {MOUSE_MIDDLE, true, MouseFlag::MiddleDown, MouseFlag::MiddleUp},
         // Unknown codes count as "anything else": right, or left once swapped.
-        {7, false, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
-        {7, true, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
+        {7, false, MouseFlag::RightDown, MouseFlag::RightUp},
+        {7, true, MouseFlag::LeftDown, MouseFlag::LeftUp},
     };
     for (const Case& c : cases) {
         desktop.ClearInputs();
         desktop.SetButtonsSwapped(c.swapped);
         ASSERT_TRUE(ClickAt(desktop, random, window, 1, 1, c.button, false, 0, 0, 0));
-        EXPECT_THAT(MouseFlags(), ElementsAre(0x8001u, c.down, c.up))
+        EXPECT_THAT(MouseFlags(), ElementsAre(0x8001u, uint32_t(c.down), uint32_t(c.up)))
             << "button " << c.button << " swapped " << c.swapped;
     }
 }
@@ -153,11 +153,11 @@ TEST_F(MouseInputTest, HoldTimesVaryFromClickToClick) {
 }
 
 TEST_F(MouseInputTest, PrimaryButtonIsTheLogicalLeftOne) {
-    desktop.SetKeyDown(VK_LBUTTON, true);
+    desktop.SetKeyDown(VirtualKey::LeftButton, true);
     EXPECT_TRUE(IsPrimaryButtonDown(desktop));
     desktop.SetButtonsSwapped(true);
     EXPECT_FALSE(IsPrimaryButtonDown(desktop));
-    desktop.SetKeyDown(VK_RBUTTON, true);
+    desktop.SetKeyDown(VirtualKey::RightButton, true);
     EXPECT_TRUE(IsPrimaryButtonDown(desktop));
 }
 

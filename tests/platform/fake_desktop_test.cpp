@@ -43,19 +43,19 @@ TEST(FakeDesktop, InputRecordsMoveThePointerAndReachTheWindowUnderIt) {
     desktop.OnClick([&](const FakeClick& c) { clicks.push_back(c); });
 
     InputRecord move;
-    move.mi.flags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    move.mi.flags = MouseFlag::Move | MouseFlag::AbsoluteMove;
     move.mi.dx = int32_t(65535.0 / 1919 * 160);
     move.mi.dy = int32_t(65535.0 / 1079 * 170);
     desktop.SendInput(move);
     InputRecord down;
-    down.mi.flags = MOUSEEVENTF_RIGHTDOWN;
+    down.mi.flags = uint32_t(MouseFlag::RightDown);
     desktop.SendInput(down);
 
     EXPECT_EQ(desktop.CursorPos(), (Point{160, 170}));
-    EXPECT_TRUE(desktop.IsAsyncKeyDown(VK_RBUTTON));
+    EXPECT_TRUE(desktop.IsAsyncKeyDown(VirtualKey::RightButton));
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].window, child);
-    EXPECT_EQ(clicks[0].button, VK_RBUTTON);
+    EXPECT_EQ(clicks[0].button, VirtualKey::RightButton);
     EXPECT_EQ(desktop.Inputs().size(), 2u);
     // Right and bottom edges are outside a window, as on the real desktop.
     EXPECT_EQ(desktop.WindowFromPoint({300, 200}), desktop.DesktopWindow());

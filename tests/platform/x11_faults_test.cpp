@@ -160,7 +160,7 @@ TEST_F(X11DesktopTest, AServerThatGoesAwayIsReportedWithoutHanging) {
         desktop->SendInput(InputRecord{});
         return desktop->TopLevelWindows().empty() && !desktop->IsWindow(w) && !desktop->WindowRect(w, r) &&
                !desktop->CaptureScreen({0, 0, 9, 9}, b) && desktop->ForegroundWindow() == 0 &&
-               !desktop->IsAsyncKeyDown(VK_LBUTTON);
+               !desktop->IsAsyncKeyDown(VirtualKey::LeftButton);
     });
     ASSERT_EQ(calls.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_TRUE(calls.get());

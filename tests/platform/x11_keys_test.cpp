@@ -12,19 +12,19 @@ namespace {
 TEST_F(X11DesktopTest, KeysHeldByTheUserAreSeenWithoutTheFocus) {
     ::Display* d = client->Dpy();
     const struct {
-        uint16_t vk;
+        VirtualKey vk;
         KeySym sym;
-    } keys[] = {{VK_PAUSE, XK_Pause}, {VK_ESCAPE, XK_Escape}};
+    } keys[] = {{VirtualKey::Pause, XK_Pause}, {VirtualKey::Escape, XK_Escape}};
     for (const auto& k : keys) {
         unsigned code = XKeysymToKeycode(d, k.sym);
-        ASSERT_NE(code, 0u) << k.vk;
-        EXPECT_FALSE(desktop->IsAsyncKeyDown(k.vk)) << k.vk;
+        ASSERT_NE(code, 0u) << uint16_t(k.vk);
+        EXPECT_FALSE(desktop->IsAsyncKeyDown(k.vk)) << uint16_t(k.vk);
         XTestFakeKeyEvent(d, code, True, CurrentTime);
         client->Sync();
-        EXPECT_TRUE(desktop->IsAsyncKeyDown(k.vk)) << k.vk;
+        EXPECT_TRUE(desktop->IsAsyncKeyDown(k.vk)) << uint16_t(k.vk);
         XTestFakeKeyEvent(d, code, False, CurrentTime);
         client->Sync();
-        EXPECT_FALSE(desktop->IsAsyncKeyDown(k.vk)) << k.vk;
+        EXPECT_FALSE(desktop->IsAsyncKeyDown(k.vk)) << uint16_t(k.vk);
     }
 }
 

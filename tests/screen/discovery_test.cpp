@@ -128,12 +128,12 @@ TEST(Discovery, HeldButtonFreezesTheResult) {
     ASSERT_TRUE(world.LocateWithin());
     const DiscoveryState before = world.screen.Discovery();
     world.desktop.SetButtonsSwapped(true);
-    world.desktop.SetKeyDown(VK_RBUTTON, true);  // the primary button of a left-handed mouse
+    world.desktop.SetKeyDown(VirtualKey::RightButton, true);  // the primary button of a left-handed mouse
     world.desktop.RemoveWindow(browser);
     EXPECT_TRUE(world.screen.LocateGame());
     EXPECT_EQ(world.screen.gameWindow, browser);
     EXPECT_EQ(world.screen.Discovery().searchSector, before.searchSector);
-    world.desktop.SetKeyDown(VK_RBUTTON, false);
+    world.desktop.SetKeyDown(VirtualKey::RightButton, false);
     EXPECT_FALSE(world.screen.LocateGame());
 }
 
@@ -175,10 +175,11 @@ TEST(Discovery, ZoomResetOncePerNewWindowInFrontAfterThreeSecondsOutsideAutoPlay
             continue;
         }
         ASSERT_EQ(keys.size(), 4u);
-        const std::pair<uint16_t, uint32_t> expected[] = {
-            {VK_CONTROL, 0}, {VK_KEY_0, 0}, {VK_KEY_0, KEYEVENTF_KEYUP}, {VK_CONTROL, KEYEVENTF_KEYUP}};
+        const uint32_t up = uint32_t(KeyFlag::KeyUp);
+        const std::pair<VirtualKey, uint32_t> expected[] = {
+            {VirtualKey::Control, 0}, {VirtualKey::Key0, 0}, {VirtualKey::Key0, up}, {VirtualKey::Control, up}};
         for (size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(keys[i].ki, (KeyInput{expected[i].first, 0, expected[i].second, 0, 0}));
+            EXPECT_EQ(keys[i].ki, (KeyInput{uint16_t(expected[i].first), 0, expected[i].second, 0, 0}));
         }
     }
 }

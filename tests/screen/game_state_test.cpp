@@ -196,9 +196,9 @@ TEST(GameState, HeldButtonReturnsThePreviousStringUnchanged) {
     ASSERT_TRUE(world.LocateWithin());
     const std::string before = world.screen.ReadGameState();
     world.ShowShot(browser, "end1");
-    world.desktop.SetKeyDown(VK_LBUTTON, true);
+    world.desktop.SetKeyDown(VirtualKey::LeftButton, true);
     EXPECT_EQ(world.screen.ReadGameState(), before);
-    world.desktop.SetKeyDown(VK_LBUTTON, false);
+    world.desktop.SetKeyDown(VirtualKey::LeftButton, false);
     world.screen.ReadGameState();  // the local search fails: back to the sectors
     EXPECT_TRUE(world.LocateWithin());
     EXPECT_EQ(world.screen.ReadGameState(), StateWith({0, 11}));

@@ -146,9 +146,9 @@ TEST_F(MovePlayer, PermissionsDecideWhetherAnythingIsClicked) {
         world.shared.playHintMode = c.playHint;
         world.settings.AlwaysPlayAgain = c.alwaysPlayAgain;
         world.desktop.SetForeground(c.inFront ? browser : other);
-        world.desktop.SetKeyDown(VK_LBUTTON, c.buttonHeld);
+        world.desktop.SetKeyDown(VirtualKey::LeftButton, c.buttonHeld);
         const PlayOutcome outcome = world.screen.PlayActions(c.actions);
-        world.desktop.SetKeyDown(VK_LBUTTON, false);
+        world.desktop.SetKeyDown(VirtualKey::LeftButton, false);
         EXPECT_EQ(!world.desktop.Inputs().empty(), c.clicks);
         EXPECT_EQ(outcome.elements, c.clicks ? c.actions : ActionList{});
     }

@@ -114,9 +114,9 @@ TEST_F(WindowServicesTest, ZoomResetIsFourSeparateKeyRecords) {
         r.ki.flags = flags;
         return r;
     };
-    EXPECT_THAT(desktop.Inputs(), ElementsAre(key(0x11, 0), key(0x30, 0), key(0x30, KEYEVENTF_KEYUP),
-                                              key(0x11, KEYEVENTF_KEYUP)));
-    EXPECT_FALSE(desktop.IsAsyncKeyDown(VK_CONTROL));
+    EXPECT_THAT(desktop.Inputs(), ElementsAre(key(0x11, 0), key(0x30, 0), key(0x30, uint32_t(KeyFlag::KeyUp)),
+                                              key(0x11, uint32_t(KeyFlag::KeyUp))));
+    EXPECT_FALSE(desktop.IsAsyncKeyDown(VirtualKey::Control));
 }
 
 }  // namespace

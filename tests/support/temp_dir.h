@@ -1,10 +1,9 @@
 #pragma once
 // A fresh folder for one test, removed with everything in it afterwards.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -12,9 +11,15 @@ namespace pz::test {
 
 class TempDir {
 public:
+    // A name no other test holds: create_directory fails on one that exists.
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pz-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+        std::error_code error;
+        const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+        std::random_device seed;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const std::filesystem::path candidate = base / ("pz-test-" + std::to_string(seed()));
+            if (std::filesystem::create_directory(candidate, error)) path_ = candidate.generic_string();
+        }
     }
     ~TempDir() {
         std::error_code ignored;
