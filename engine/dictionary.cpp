@@ -38,8 +38,8 @@ std::string BackupPath(const std::string& path) {
         std::string candidate = path;
         candidate += BACKUP_SUFFIX;
         if (n > 1) candidate += '.' + std::to_string(n);
-        if (!fs::exists(candidate, ignored)) return candidate;
-        const fs::file_time_type written = fs::last_write_time(candidate, ignored);
+        if (!fs::exists(FsPath(candidate), ignored)) return candidate;
+        const fs::file_time_type written = fs::last_write_time(FsPath(candidate), ignored);
         if (written < oldestTime) {
             oldestTime = written;
             oldest = candidate;

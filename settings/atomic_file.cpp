@@ -63,9 +63,10 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string* err
 FileStamp StampOf(const std::string& path) {
     std::error_code error;
     FileStamp stamp;
-    if (!std::filesystem::is_regular_file(path, error)) return stamp;
-    stamp.size = std::filesystem::file_size(path, error);
-    if (!error) stamp.written = std::filesystem::last_write_time(path, error);
+    const std::filesystem::path file = FsPath(path);
+    if (!std::filesystem::is_regular_file(file, error)) return stamp;
+    stamp.size = std::filesystem::file_size(file, error);
+    if (!error) stamp.written = std::filesystem::last_write_time(file, error);
     stamp.ok = !error;
     return stamp;
 }

@@ -11,6 +11,12 @@
 
 namespace pz {
 
+// A path of ours (UTF-8 everywhere) as the standard library's file calls take it: a plain
+// string would be read in the system's code page on Windows.
+inline std::filesystem::path FsPath(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 // Replaces the file at path with bytes so that readers see either the old or the new
 // content, never a truncated one: writes a temporary file of its own beside the target,
 // flushes it to disk and renames it over the target. A symbolic link is followed: the file

@@ -215,7 +215,8 @@ TEST_F(WaylandLive, CommandLinePlaysFiveWordsWithNoneRefused) {
     const test::RunResult play =
         test::RunProcess({PLINKET_CLI, "play", "--words", "5", "--seconds", "120"}, {.env = {}, .timeoutSeconds = 150});
     EXPECT_EQ(play.exitCode, 0) << play.out << play.err;
-    EXPECT_GE(std::atoi(Field("words").c_str()), 5) << Title();
+    // The game takes the last word's ENTER a moment after the command has ended.
+    EXPECT_TRUE(Wait([&] { return std::atoi(Field("words").c_str()) >= 5; }, 5s)) << Title();
     EXPECT_EQ(Field("rejected"), "0") << Title();
 }
 
