@@ -87,18 +87,6 @@ protected:
     WindowHandle handle_ = 0;
 };
 
-// A word of four letters or more from the game's word file that lies on the board.
-std::string WordOnBoard(const std::string& board) {
-    std::ifstream in("/usr/share/dict/american-english-large");
-    for (std::string w; std::getline(in, w);) {
-        if (w.size() < 4 || !std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z' && c != 'q'; }))
-            continue;
-        for (int cell = 0; cell < BOARD_CELLS; ++cell)
-            if (board[size_t(cell)] == w[0] && FindWordPath(board, w, cell, WildRule{})) return w;
-    }
-    return {};
-}
-
 TEST_F(GameScreenLive, FindsUnzoomsSizesReadsAndPlaysTheBoard) {
     Launch("screen=board&seed=3&round=900");
     ASSERT_TRUE(Wait([&] { const std::string b = Field("board"); return b.size() == 56 && b.find('.') == std::string::npos; }, 20s))
@@ -127,7 +115,7 @@ TEST_F(GameScreenLive, FindsUnzoomsSizesReadsAndPlaysTheBoard) {
     EXPECT_EQ(session_->shared.currentBoard, board);
     EXPECT_EQ(session_->shared.buzzWord, Field("buzz"));
 
-    const std::string word = WordOnBoard(board);
+    const std::string word = test::WordOnBoard(board);
     ASSERT_FALSE(word.empty()) << board;
     session_->shared.wordList.Insert(-1, word);
     session_->shared.wordList.Select(0);

@@ -2,10 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <cstdio>
 #include <thread>
 
+#include "engine/honeycomb.h"
+#include "game/game_layout.h"
 #include "imaging/png_io.h"
 #include "tests/support/child_process.h"
 
@@ -69,6 +73,17 @@ std::string WaitForPracticeWindow(const std::string& display) {
         window = Shell(display, "xdotool search --name '^Practice [|]' | head -1");
     }
     return window;
+}
+
+std::string WordOnBoard(const std::string& board) {
+    std::ifstream in("/usr/share/dict/american-english-large");
+    for (std::string w; std::getline(in, w);) {
+        if (w.size() < 4 || !std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z' && c != 'q'; }))
+            continue;
+        for (int cell = 0; cell < BOARD_CELLS; ++cell)
+            if (board[size_t(cell)] == w[0] && FindWordPath(board, w, cell, WildRule{})) return w;
+    }
+    return {};
 }
 
 }  // namespace pz::test

@@ -19,6 +19,9 @@ std::string PracticeTitle(const std::string& query);
 std::string CommandOutput(const std::string& command, const std::vector<std::string>& env = {});
 // The value after "key=" in a title, up to the next space.
 std::string TitleField(const std::string& title, const std::string& key);
+
+// A word of four letters or more from the game's word file that lies on the board.
+std::string WordOnBoard(const std::string& board);
 class ChildProcess;
 
 // The launcher script (scripts/practice) on a display, stopped, and its browser with it, when
