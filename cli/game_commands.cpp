@@ -16,6 +16,8 @@ namespace pz::cli {
 
 namespace {
 
+std::string lookOption;
+
 // A full cycle of the sectors, then the local search.
 constexpr int CYCLE = 6;
 constexpr int32_t PAGE_W = 848;
@@ -40,7 +42,11 @@ void RunRead(const std::string& path) {
     FakeWindow page{"Chrome_RenderWidgetHostHWND", "", {0, 0, PAGE_W, PAGE_H}};
     page.visible = false;
     desktop.AddChild(browser, page);
-    Session game(desktop, AppSettings{});
+    // Only the look is taken from the settings: the reading is the same for every user.
+    AppSettings settings;
+    settings.look = LoadSettings(CConfig()).look;
+    Session game(desktop, WithLookOption(settings));
+    SayLookNotes(game);
     bool found = false;
     for (int call = 0; call < CYCLE && !found; ++call) {
         found = game.screen.LocateGame() && game.screen.CurrentScreenKind() != SCREEN_HOME_ICON &&
@@ -60,7 +66,8 @@ void RunWatch(const WatchOptions& o) {
     if (o.interval == 0) return Fail("--interval must be at least 1 millisecond");
     DesktopSession desktop;
     if (!desktop) return;
-    Session game(*desktop, LoadSettings(CConfig()));
+    Session game(*desktop, WithLookOption(LoadSettings(CConfig())));
+    SayLookNotes(game);
     for (int reading = 0; (o.count == 0 || reading < o.count) && !StopRequested(); ++reading) {
         if (reading > 0) (*desktop).Sleep(o.interval);
         const std::string state = game.screen.ReadGameState();
@@ -79,6 +86,17 @@ void RunWatch(const WatchOptions& o) {
 }
 
 }  // namespace
+
+void SetLookOption(const std::string& look) { lookOption = look; }
+
+AppSettings WithLookOption(AppSettings settings) {
+    if (!lookOption.empty()) settings.look = lookOption;
+    return settings;
+}
+
+void SayLookNotes(const Session& game) {
+    for (const std::string& note : game.look.Notes()) std::fprintf(stderr, "plinket-cli: look: %s\n", note.c_str());
+}
 
 void RegisterGameCommands(CLI::App& app) {
     auto image = std::make_shared<std::string>();

@@ -10,7 +10,10 @@ GameScreen::GameScreen(Session& session)
       random_(session.random),
       settings_(session.settings),
       shared_(session.shared),
-      engine_(session.engine.State()) {}
+      engine_(session.engine.State()),
+      look_(session.look) {
+    recog = TextRecog(look_.Letters());
+}
 
 GameScreen::~GameScreen() = default;
 

@@ -24,6 +24,7 @@
 
 namespace pz {
 
+class Look;
 struct Session;
 
 // Kinds of game screen, by the anchor picture found (game/game_layout.h).
@@ -164,6 +165,7 @@ private:
     const AppSettings& settings_;
     SharedValues& shared_;
     const EngineState& engine_;
+    const Look& look_;
     DiscoveryState discovery_;
     BoardPictures pictures_;
     BoardMotion motion_;

@@ -39,6 +39,9 @@ struct AppSettings {
     bool waitforhalfletters = true;
     std::string Dictionary = "dictionary.dat";
     bool goalplay = false;
+    // The look the game is read with: a folder name in looks/ of the data folder or a path;
+    // empty for the shipped look.
+    std::string look;
 };
 
 // PlayTime value that means "never stop".
@@ -53,6 +56,8 @@ bool WriteOptions(const CConfig& config, const AppSettings& settings);
 bool WriteListOrder(const CConfig& config, const AppSettings& settings);
 // The dictionary editor's choice of word file.
 bool WriteDictionaryName(const CConfig& config, const std::string& name);
+// The look chosen by its teaching or the options.
+bool WriteLookName(const CConfig& config, const std::string& look);
 
 // The sound file to play: a name with a drive or an absolute path is used unchanged,
 // any other name lies in the user's data folder (the program's own when run from a copy).
