@@ -9,7 +9,7 @@
 #include "cli/desktop_session.h"
 #include "cli/game_session.h"
 #include "imaging/png_io.h"
-#include "platform/fake/fake_desktop.h"
+#include "calibrate/picture_reader.h"
 #include "platform/stop_signals.h"
 
 namespace pz::cli {
@@ -18,43 +18,21 @@ namespace {
 
 std::string lookOption;
 
-// A full cycle of the sectors, then the local search.
-constexpr int CYCLE = 6;
-constexpr int32_t PAGE_W = 848;
-constexpr int32_t PAGE_H = 600;
-
-void PrintReading(const GameScreen& screen, const SharedValues& shared, const std::string& state) {
-    const Point a = screen.GetAnchor();
-    std::printf("kind=%d\nanchor=%d,%d\nstate=%s\nboard=%s\nbuzz=%s\n", screen.CurrentScreenKind(), a.x, a.y, state.c_str(),
-                shared.currentBoard.c_str(), shared.buzzWord.c_str());
-}
-
 // The picture as the snapshot of a browser window at the screen's corner, its page child
 // standing in at 848 x 600 so that the page is never resized.
 void RunRead(const std::string& path) {
     std::string error;
     const Bitmap picture = ReadPng(path, &error);
     if (picture.IsNull()) return Fail(("cannot read the picture: " + error).c_str());
-    FakeDesktop desktop(picture.Width() + 1, picture.Height() + 1);
-    FakeWindow window{"Chrome_WidgetWin_1", "picture", {0, 0, picture.Width(), picture.Height()}};
-    window.picture = picture;
-    const WindowHandle browser = desktop.AddWindow(window);
-    FakeWindow page{"Chrome_RenderWidgetHostHWND", "", {0, 0, PAGE_W, PAGE_H}};
-    page.visible = false;
-    desktop.AddChild(browser, page);
     // Only the look is taken from the settings: the reading is the same for every user.
     AppSettings settings;
     settings.look = LoadSettings(CConfig()).look;
-    Session game(desktop, WithLookOption(settings));
-    SayLookNotes(game);
-    bool found = false;
-    for (int call = 0; call < CYCLE && !found; ++call) {
-        found = game.screen.LocateGame() && game.screen.CurrentScreenKind() != SCREEN_HOME_ICON &&
-                game.screen.CurrentScreenKind() != SCREEN_HOME_REMEMBERED;
-    }
-    const std::string state = game.screen.ReadGameState();
-    PrintReading(game.screen, game.shared, state);
-    SetExitCode(game.screen.IsGameLocated() ? EXIT_OK : EXIT_NOT_FOUND);
+    const Look look = OpenLook(WithLookOption(settings).look);
+    SayLookNotes(look);
+    const PictureReading r = ReadPicture(picture, look);
+    std::printf("kind=%d\nanchor=%d,%d\nstate=%s\nboard=%s\nbuzz=%s\n", r.kind, r.anchor.x, r.anchor.y, r.state.c_str(),
+                r.board.c_str(), r.buzz.c_str());
+    SetExitCode(r.located ? EXIT_OK : EXIT_NOT_FOUND);
 }
 
 struct WatchOptions {
@@ -67,7 +45,7 @@ void RunWatch(const WatchOptions& o) {
     DesktopSession desktop;
     if (!desktop) return;
     Session game(*desktop, WithLookOption(LoadSettings(CConfig())));
-    SayLookNotes(game);
+    SayLookNotes(game.look);
     for (int reading = 0; (o.count == 0 || reading < o.count) && !StopRequested(); ++reading) {
         if (reading > 0) (*desktop).Sleep(o.interval);
         const std::string state = game.screen.ReadGameState();
@@ -94,8 +72,8 @@ AppSettings WithLookOption(AppSettings settings) {
     return settings;
 }
 
-void SayLookNotes(const Session& game) {
-    for (const std::string& note : game.look.Notes()) std::fprintf(stderr, "plinket-cli: look: %s\n", note.c_str());
+void SayLookNotes(const Look& look) {
+    for (const std::string& note : look.Notes()) std::fprintf(stderr, "plinket-cli: look: %s\n", note.c_str());
 }
 
 void RegisterGameCommands(CLI::App& app) {
@@ -114,6 +92,7 @@ void RegisterGameCommands(CLI::App& app) {
     w->callback([watch] { RunWatch(*watch); });
 
     RegisterPlayCommand(app);
+    RegisterCalibrateCommand(app);
 }
 
 }  // namespace pz::cli

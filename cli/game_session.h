@@ -13,12 +13,14 @@ namespace pz::cli {
 
 // play: registered with read and watch.
 void RegisterPlayCommand(CLI::App& app);
+// calibrate: registered with read.
+void RegisterCalibrateCommand(CLI::App& app);
 
 // The --look option: "" keeps the settings' look.
 void SetLookOption(const std::string& look);
 // The settings with the look of --look, when given.
 AppSettings WithLookOption(AppSettings settings);
 // What the session's look took from the shipped look, on stderr.
-void SayLookNotes(const Session& game);
+void SayLookNotes(const Look& look);
 
 }  // namespace pz::cli

@@ -105,7 +105,7 @@ void RunPlay(const PlayOptions& o) {
     AppSettings settings = WithLookOption(LoadSettings(CConfig()));
     if (o.speed > 0) settings.PlaySpeed = o.speed;
     Session game(*desktop, settings);
-    SayLookNotes(game);
+    SayLookNotes(game.look);
     Desktop& d = *desktop;
     WarmUp(game, d);
     LoopTimers timers(d);

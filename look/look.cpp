@@ -150,7 +150,9 @@ Look Look::Load(const std::string& folder) {
             look.notes_.push_back(std::string(INI_FILE) + ": cut at a page of " + std::to_string(page.x) + " x " +
                                   std::to_string(page.y) + ", the game's page is 848 x 600");
         }
-        if (const int t = ProfileInt(text("text_tolerance")); t > 0 && t < 256) look.textTolerance = t;
+        for (auto [key, field] : {std::pair{"tile_tolerance", &look.tileTolerance}, std::pair{"buzz_tolerance", &look.buzzTolerance}}) {
+            if (const int t = ProfileInt(text(key)); t > 0 && t < 256) *field = t;
+        }
         std::vector<std::string> bad;
         const std::pair<const char*, ColorRef*> colours[] = {{"tile_text", &look.colours.tileText},
                                                              {"buzz_text", &look.colours.buzzText},
@@ -208,7 +210,8 @@ bool Look::Save(const std::string& folder, bool overwrite, std::string& error) c
     }
     std::string ini = "[LOOK]\nname=" + name + "\npage_width=" + std::to_string(pageSize.x) +
                       "\npage_height=" + std::to_string(pageSize.y) +
-                      "\ntext_tolerance=" + std::to_string(textTolerance) + "\ntile_text=" + ColourText(colours.tileText) +
+                      "\ntile_tolerance=" + std::to_string(tileTolerance) +
+                      "\nbuzz_tolerance=" + std::to_string(buzzTolerance) + "\ntile_text=" + ColourText(colours.tileText) +
                       "\nbuzz_text=" + ColourText(colours.buzzText) + "\npanel_text=" + ColourText(colours.panelText) +
                       "\npanel_band=" + ColourText(colours.panelBand) + "\n";
     if (!ReplaceFileAtomically(FilePath(folder, INI_FILE), ini, &error)) return false;

@@ -2,8 +2,8 @@
 // A look: how one game draws its page. The template pictures by id, the letter tables of the
 // tiles and of the buzz word, the colours the readers isolate and a few numbers, kept in a
 // folder:
-//   look.ini          [LOOK] name, page_width, page_height, text_tolerance, tile_text,
-//                     buzz_text, panel_text, panel_band (colours as RRGGBB)
+//   look.ini          [LOOK] name, page_width, page_height, tile_tolerance, buzz_tolerance,
+//                     tile_text, buzz_text, panel_text, panel_band (colours as RRGGBB)
 //   <id>.png          the template pictures
 //   tiles.txt         the tile letters, one picture a line: the letter, then its rows of
 //   buzz.txt          run lengths as recog/run_length.h describes them
@@ -65,7 +65,10 @@ public:
 
     std::string name = "shipped";
     Point pageSize{848, 600};
-    int32_t textTolerance = 15;
+    // How far a pixel's channels may lie from the letters' colour for the pixel to count as
+    // ink: a smoothed face needs more, so that its letters stay in one piece.
+    int32_t tileTolerance = 15;
+    int32_t buzzTolerance = 15;
     LookColours colours;
 
 private:

@@ -24,7 +24,7 @@ const char* const BONUS_BUZZ = "( bonus )";
 // The board picture with only its letters' pixels kept: what tells a moving tile.
 Bitmap LetterPixels(const Bitmap& board, const Look& look) {
     Bitmap letters;
-    IsolateColour(board, look.colours.tileText, PAPER_COLOUR, letters, look.textTolerance);
+    IsolateColour(board, look.colours.tileText, PAPER_COLOUR, letters, look.tileTolerance);
     return letters;
 }
 
@@ -38,7 +38,7 @@ std::string WithoutDots(std::string text) {
 char GameScreen::ReadCell(const Rect& rect) {
     recog.SetContext(gameWindow, TILE_LETTERS);
     const std::string text =
-        WithoutDots(recog.ReadText(imaging_, rect, look_.colours.tileText, PAPER_COLOUR, look_.textTolerance, 1, true));
+        WithoutDots(recog.ReadText(imaging_, rect, look_.colours.tileText, PAPER_COLOUR, look_.tileTolerance, 1, true));
     return text.empty() ? EMPTY_CELL : text[0];
 }
 
@@ -60,7 +60,7 @@ std::string GameScreen::ReadBoard() {
 std::string GameScreen::ReadBuzzWord() {
     recog.SetContext(gameWindow, BUZZ_LETTERS);
     const Rect strip = FromAnchor(anchor, BUZZ_STRIP);
-    return WithoutDots(recog.ReadText(imaging_, strip, look_.colours.buzzText, PAPER_COLOUR, look_.textTolerance, 1, true));
+    return WithoutDots(recog.ReadText(imaging_, strip, look_.colours.buzzText, PAPER_COLOUR, look_.buzzTolerance, 1, true));
 }
 
 std::vector<Rect> GameScreen::CellRectsInBoardImage() const {
