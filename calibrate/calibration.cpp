@@ -63,6 +63,9 @@ int32_t Distance(uint32_t a, uint32_t b) {
 
 bool Differ(uint32_t a, uint32_t b) { return Distance(a, b) > EDGE_CONTRAST; }
 
+// The most a picture's box may leave clear at each end of its middle row or column.
+constexpr int32_t MAX_MARGIN = 12;
+
 bool BoxShows(const Bitmap& picture, Point corner, const Box& box) {
     const int32_t x0 = corner.x + box.x, y0 = corner.y + box.y;
     const int32_t x1 = x0 + box.width - 1, y1 = y0 + box.height - 1;
@@ -71,7 +74,8 @@ bool BoxShows(const Bitmap& picture, Point corner, const Box& box) {
     auto at = [&](int32_t x, int32_t y) { return picture.Pixel(x, y); };
     // The element's edges near the ends of its middle row and column: a picture may leave a
     // margin of its box clear.
-    const int32_t mw = box.exact ? 1 : std::max(box.width / 8, 1), mh = box.exact ? 1 : std::max(box.height / 8, 1);
+    const int32_t mw = box.exact ? 1 : std::clamp(box.width / 8, 1, MAX_MARGIN);
+    const int32_t mh = box.exact ? 1 : std::clamp(box.height / 8, 1, MAX_MARGIN);
     auto edge = [&](int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t margin) {
         for (int32_t k = 0; k < margin; ++k)
             if (Differ(at(x + k * dx, y + k * dy), at(x - dx, y - dy))) return true;
@@ -336,11 +340,39 @@ std::string ScreenOfPage(const Bitmap& picture, Point corner) {
     return {};
 }
 
+// The elements' edges that lie exactly on their boxes at this corner.
+int ExactEdges(const Bitmap& picture, Point corner, const std::string& screen) {
+    const ScreenSigns& s = *std::find_if(std::begin(SCREENS), std::end(SCREENS),
+                                         [&](const ScreenSigns& x) { return screen == x.screen; });
+    int exact = 0;
+    for (Box box : s.shown) {
+        box.exact = true;
+        exact += BoxShows(picture, corner, box);
+    }
+    return exact;
+}
+
 Point FindPage(const Bitmap& picture) {
     if (!ScreenOfPage(picture, {0, 0}).empty()) return {0, 0};
-    for (int32_t y = 0; y + LAYOUT_PAGE_SIZE.y <= picture.Height(); ++y)
-        for (int32_t x = 0; x + LAYOUT_PAGE_SIZE.x <= picture.Width(); ++x)
-            if (!ScreenOfPage(picture, {x, y}).empty()) return {x, y};
+    for (int32_t y = 0; y + LAYOUT_PAGE_SIZE.y <= picture.Height(); ++y) {
+        for (int32_t x = 0; x + LAYOUT_PAGE_SIZE.x <= picture.Width(); ++x) {
+            const std::string screen = ScreenOfPage(picture, {x, y});
+            if (screen.empty()) continue;
+            // The margins the boxes allow let the screen show a few pixels up and left of
+            // its place: the corner where the edges lie exactly on the boxes is the page's.
+            Point best{x, y};
+            int bestExact = ExactEdges(picture, best, screen);
+            for (int32_t dy = 0; dy <= MAX_MARGIN * 2; ++dy) {
+                for (int32_t dx = 0; dx <= MAX_MARGIN * 2; ++dx) {
+                    const Point p{x + dx, y + dy};
+                    if (p.x + LAYOUT_PAGE_SIZE.x > picture.Width() || p.y + LAYOUT_PAGE_SIZE.y > picture.Height()) continue;
+                    if (ScreenOfPage(picture, p) != screen) continue;
+                    if (const int e = ExactEdges(picture, p, screen); e > bestExact) best = p, bestExact = e;
+                }
+            }
+            return best;
+        }
+    }
     return {-1, -1};
 }
 
