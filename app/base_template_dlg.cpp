@@ -19,6 +19,7 @@
 
 #include "app/about_dlg.h"
 #include "app/bug_report_dlg.h"
+#include "app/teach_look_dlg.h"
 #include "app/code_page_text.h"
 #include "app/dictionary_editor.h"
 #include "app/program_options.h"
@@ -199,6 +200,7 @@ void CBaseTemplateDlg::BuildMenus() {
     add(options, ID_PROGRAM_OPTIONS, "Program options");
     options->addSeparator();
     add(options, ID_DICTIONARY_EDITOR, "&Dictionary Editor");
+    add(options, ID_TEACH_LOOK, "Teach a new look...");
     options->addSeparator();
     add(options, ID_REQUEST_FEATURE, "Request a feature");
     QMenu* rooms = MenuBar()->addMenu("Rooms");
@@ -343,11 +345,24 @@ QAction* CBaseTemplateDlg::Command(int id) const {
     return it == commands_.end() ? nullptr : it->second;
 }
 
+// The look is saved before it is chosen: the setting never names a folder that is not there.
+void CBaseTemplateDlg::OnTeachLook() {
+    TeachLookDlg dialog(
+        [this](const std::string& name, const std::string& folder) {
+            WriteLookName(config_, name);
+            settings_.look = name;
+            session_.UseLook(Look::Load(folder));
+        },
+        this);
+    dialog.exec();
+}
+
 void CBaseTemplateDlg::OnCommand(int id) {
     switch (id) {
         case ID_PROGRAM_OPTIONS:
         case ID_TRAY_OPTIONS: OnProgramOptions(); break;
         case ID_DICTIONARY_EDITOR: DictionaryEditor(engine, settings_, config_, this).exec(); break;
+        case ID_TEACH_LOOK: OnTeachLook(); break;
         case ID_REQUEST_FEATURE: OpenHelp("feedback"); break;
         case ID_GAME_PAGE: OpenGamePage(); break;
         case ID_ABOUT: CAboutDlg(this).exec(); break;
