@@ -353,7 +353,7 @@ void CBaseTemplateDlg::OnTeachLook() {
             settings_.look = name;
             session_.UseLook(Look::Load(folder));
         },
-        this);
+        UserDataPath("looks"), this);
     dialog.exec();
 }
 

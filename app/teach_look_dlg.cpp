@@ -21,7 +21,6 @@
 #include "app/qt_bitmap.h"
 #include "imaging/png_io.h"
 #include "look/look.h"
-#include "platform/user_files.h"
 
 namespace pz {
 
@@ -37,7 +36,8 @@ QString Ids(const std::vector<uint16_t>& ids) {
 
 }  // namespace
 
-TeachLookDlg::TeachLookDlg(UseLook use, QWidget* parent) : QDialog(parent), use_(std::move(use)) {
+TeachLookDlg::TeachLookDlg(UseLook use, std::string looksFolder, QWidget* parent)
+    : QDialog(parent), use_(std::move(use)), looksFolder_(std::move(looksFolder)) {
     setWindowTitle("Teach a New Look");
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
@@ -198,7 +198,7 @@ bool TeachLookDlg::SaveLook() {
         report_->appendPlainText("Give the look a name without slashes.");
         return false;
     }
-    const std::string folder = LookFolder(name);
+    const std::string folder = looksFolder_ + "/" + name;
     std::string error;
     bool replace = false;
     if (!result_.look.Save(folder, false, error)) {

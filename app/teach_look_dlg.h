@@ -22,9 +22,9 @@ namespace pz {
 class TeachLookDlg : public QDialog {
     Q_OBJECT
 public:
-    // use is called with the folder of a look once it is saved.
+    // use is called with the folder of a look once it is saved in looksFolder.
     using UseLook = std::function<void(const std::string& name, const std::string& folder)>;
-    TeachLookDlg(UseLook use, QWidget* parent = nullptr);
+    TeachLookDlg(UseLook use, std::string looksFolder, QWidget* parent = nullptr);
 
     // What the buttons do, for the tests and the screenshots.
     void AddScreenshots(const QStringList& files);
@@ -42,6 +42,7 @@ private:
     void ShowPictures();
 
     UseLook use_;
+    std::string looksFolder_;
     std::vector<Bitmap> pictures_;
     QTableWidget* shots_;
     QLineEdit* name_;
