@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QWindow>
 #include <cmath>
+#include <cstdio>
 
 #include "app/about_dlg.h"
 #include "app/bug_report_dlg.h"
@@ -156,6 +157,7 @@ void CBaseTemplateDlg::OnInitDialog() {
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(LoadResourceBitmap(APP_ICON_BITMAP)))));
     settings_ = LoadSettings(config_);
+    session_.UseLook(OpenLook(settings_.look));
     // Before the native window exists, so that its handle never changes afterwards.
     setWindowFlag(Qt::WindowStaysOnTopHint, settings_.AlwaysOnTop);
     if (settings_.PlaySoundOnStart2 && !settings_.SoundFile.empty())
@@ -164,9 +166,12 @@ void CBaseTemplateDlg::OnInitDialog() {
     SetPaneText(2, "Games: 0", false);
     // Settings and words that cannot be kept run on defaults; the window says where (in
     // full in the options and on the standard error when the line is too short for it).
-    if (const std::string& folder = ProgramFiles().unwritable; !folder.empty())
+    if (const std::string& folder = ProgramFiles().unwritable; !folder.empty()) {
         SetPaneText(4, ToCodePage(UnwritableNotice(QFile::decodeName(folder.c_str()), PaneRect(4).width())),
                     false);
+    } else {
+        SayLookNotes();
+    }
     BuildMenus();
     BuildTray();
     LayOutControls();
@@ -348,6 +353,14 @@ QAction* CBaseTemplateDlg::Command(int id) const {
     return it == commands_.end() ? nullptr : it->second;
 }
 
+// What the look in use took from the shipped look: in the status pane, each part on standard
+// error.
+void CBaseTemplateDlg::SayLookNotes() {
+    const std::vector<std::string>& notes = session_.look.Notes();
+    for (const std::string& note : notes) std::fprintf(stderr, "plinket: look %s: %s\n", session_.look.name.c_str(), note.c_str());
+    SetPaneText(4, notes.empty() ? std::string() : "Look " + session_.look.name + ": partly shipped", false);
+}
+
 // The look is saved before it is chosen: the setting never names a folder that is not there.
 void CBaseTemplateDlg::OnTeachLook() {
     TeachLookDlg dialog(
@@ -355,6 +368,7 @@ void CBaseTemplateDlg::OnTeachLook() {
             WriteLookName(config_, name);
             settings_.look = name;
             session_.UseLook(Look::Load(folder));
+            SayLookNotes();
         },
         UserDataPath("looks"), this);
     dialog.exec();

@@ -113,6 +113,7 @@ public:
     void OnTrayActivated(QSystemTrayIcon::ActivationReason why, bool onlyActivation);
     void OnBugReport();
     void OnTeachLook();
+    void SayLookNotes();
     void OnProgramOptions();
     // Applies the high-resolution rule for that sum of logical pixels per inch.
     void ApplyResolution(int dpiSum);
