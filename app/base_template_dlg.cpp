@@ -358,7 +358,7 @@ QAction* CBaseTemplateDlg::Command(int id) const {
 void CBaseTemplateDlg::SayLookNotes() {
     const std::vector<std::string>& notes = session_.look.Notes();
     for (const std::string& note : notes) std::fprintf(stderr, "plinket: look %s: %s\n", session_.look.name.c_str(), note.c_str());
-    SetPaneText(4, notes.empty() ? std::string() : "Look " + session_.look.name + ": partly shipped", false);
+    if (!notes.empty()) SetPaneText(4, "Look " + session_.look.name + ": partly shipped", false);
 }
 
 // The look is saved before it is chosen: the setting never names a folder that is not there.
