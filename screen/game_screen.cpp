@@ -10,8 +10,8 @@ GameScreen::GameScreen(Session& session)
       random_(session.random),
       settings_(session.settings),
       shared_(session.shared),
-      engine_(session.engine.State()),
-      look_(session.look) {
+      look_(session.look),
+      fence_(session.desktop, session.random) {
     recog = TextRecog(look_.Letters());
 }
 
