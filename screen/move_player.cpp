@@ -41,7 +41,7 @@ PlayOutcome GameScreen::PlayActions(const ActionList& actions) {
             const std::string word = list.Selection() >= 0 ? list.Text(list.Selection()) : std::string();
             if (PlaySelectedWord()) outcome.words.push_back(word);
         } else if (action >= 0 && action <= LAST_REGION_ACTION) {
-            const Rect& r = regions[size_t(action)];
+            const Rect r = PageToWindow(discovery_.scale, regions[size_t(action)]);
             if (IsPointInWindow(desktop_, gameWindow, r.left, r.top) && IsPointInWindow(desktop_, gameWindow, r.right, r.bottom) &&
                 ClickRegion(action, BUTTON_RESTORE_MS)) {
                 outcome.elements.push_back(action);
@@ -58,7 +58,7 @@ PlayOutcome GameScreen::PlayActions(const ActionList& actions) {
 bool GameScreen::ClickRegion(int region, uint32_t restoreDelay) {
     const Rect& r = regions[size_t(region)];
     if (!Clickable(r)) return false;
-    return ClickInRect(desktop_, random_, gameWindow, r, MOUSE_LEFT, true, restoreDelay, 0, HOLD_BASE_MS);
+    return ClickInRect(desktop_, random_, gameWindow, PageToWindow(discovery_.scale, r), MOUSE_LEFT, true, restoreDelay, 0, HOLD_BASE_MS);
 }
 
 bool GameScreen::PlaySelectedWord() {
@@ -74,10 +74,10 @@ bool GameScreen::PlaySelectedWord() {
         return false;
     }
     for (int cell : path) {
-        const Point p = centres[size_t(cell)];
+        const Point p = PageToWindow(discovery_.scale, centres[size_t(cell)]);
         ClickAt(desktop_, random_, gameWindow, p.x, p.y, MOUSE_LEFT, true, TILE_RESTORE_MS, 0, HOLD_BASE_MS);
     }
-    const Rect& done = regions[COMPLETE_WORD_REGION];
+    const Rect done = PageToWindow(discovery_.scale, regions[COMPLETE_WORD_REGION]);
     if (IsPointInWindow(desktop_, gameWindow, done.left, done.top) || IsPointInWindow(desktop_, gameWindow, done.right, done.bottom)) {
         ClickRegion(COMPLETE_WORD_REGION, COMPLETE_RESTORE_MS);
     }
