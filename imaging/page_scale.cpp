@@ -13,8 +13,9 @@ int32_t CentreToDevice(int32_t page, int32_t percent, int32_t phase) {
     return int32_t(FloorDiv(2 * int64_t(phase) + (2 * int64_t(page) + 1) * percent, 200));
 }
 
+// The first window pixel whose centre lies on the page pixel or after it.
 int32_t EdgeToDevice(int32_t page, int32_t percent, int32_t phase) {
-    return int32_t(FloorDiv(int64_t(phase) + int64_t(page) * percent, 100));
+    return int32_t(FloorDiv(2 * int64_t(phase) + 2 * int64_t(page) * percent - 100 + 199, 200));
 }
 
 int32_t PhaseOf(int32_t origin, int32_t percent) {
