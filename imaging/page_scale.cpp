@@ -1,5 +1,6 @@
 #include "imaging/page_scale.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace pz {
@@ -60,28 +61,37 @@ int32_t PageLength(const PageScale& scale, int32_t deviceLength, bool vertical) 
 }
 
 void ResamplePageArea(const Bitmap& source, Point sourceAt, const PageScale& scale, const Rect& page, Bitmap& out) {
-    out = Bitmap(page.right - page.left + 1, page.bottom - page.top + 1);
+    const int32_t width = page.right - page.left + 1, height = page.bottom - page.top + 1;
+    // A picture of the size already there is written over: no allocation on every call.
+    if (out.Width() != width || out.Height() != height) out = Bitmap(width, height);
     if (out.IsNull()) return;
-    std::vector<int32_t> columns(size_t(out.Width()));
-    for (int32_t x = 0; x < out.Width(); ++x) {
+    std::vector<int32_t> columns(static_cast<size_t>(width));
+    for (int32_t x = 0; x < width; ++x) {
         columns[size_t(x)] = CentreToDevice(page.left + x, scale.percent, scale.phase.x) - sourceAt.x;
     }
-    for (int32_t y = 0; y < out.Height(); ++y) {
+    for (int32_t y = 0; y < height; ++y) {
         const int32_t sy = CentreToDevice(page.top + y, scale.percent, scale.phase.y) - sourceAt.y;
-        if (sy < 0 || sy >= source.Height()) continue;
-        const uint32_t* from = source.Row(sy);
         uint32_t* to = out.Row(y);
-        for (int32_t x = 0; x < out.Width(); ++x) {
+        if (sy < 0 || sy >= source.Height()) {
+            std::fill(to, to + width, 0u);
+            continue;
+        }
+        const uint32_t* from = source.Row(sy);
+        for (int32_t x = 0; x < width; ++x) {
             const int32_t sx = columns[size_t(x)];
-            if (sx >= 0 && sx < source.Width()) to[x] = from[sx];
+            to[x] = sx >= 0 && sx < source.Width() ? from[sx] : 0u;
         }
     }
 }
 
+void ResampleWindow(const Bitmap& window, const PageScale& scale, Bitmap& out) {
+    ResamplePageArea(window, {0, 0}, scale,
+                     {0, 0, PageLength(scale, window.Width(), false) - 1, PageLength(scale, window.Height(), true) - 1}, out);
+}
+
 Bitmap ResampleWindow(const Bitmap& window, const PageScale& scale) {
     Bitmap page;
-    ResamplePageArea(window, {0, 0}, scale,
-                     {0, 0, PageLength(scale, window.Width(), false) - 1, PageLength(scale, window.Height(), true) - 1}, page);
+    ResampleWindow(window, scale, page);
     return page;
 }
 

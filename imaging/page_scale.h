@@ -41,7 +41,8 @@ int32_t PageLength(const PageScale& scale, int32_t deviceLength, bool vertical);
 // top-left pixel is the window pixel sourceAt: each page pixel takes the device pixel under
 // its centre. Pixels outside the source are black.
 void ResamplePageArea(const Bitmap& source, Point sourceAt, const PageScale& scale, const Rect& page, Bitmap& out);
-// The whole window picture in page pixels.
+// The whole window picture in page pixels; out's pixels are reused when it has the size.
 Bitmap ResampleWindow(const Bitmap& window, const PageScale& scale);
+void ResampleWindow(const Bitmap& window, const PageScale& scale, Bitmap& out);
 
 }  // namespace pz

@@ -260,26 +260,33 @@ int GameScreen::FindAtSomeScale() {
     DiscoveryState& d = discovery_;
     const bool local = d.gameAreaFound && d.screenKind != SCREEN_HOME_ICON && d.screenKind != SCREEN_HOME_REMEMBERED;
     Bitmap& snapshot = imaging_.state.windowSnapshot;
-    Bitmap device;  // the window's own pixels, once the snapshot holds page pixels
-    if (!d.scale.IsUnit()) {
-        device = std::move(snapshot);
-        snapshot = ResampleWindow(device, d.scale);
-    }
     const PageScale kept = d.scale;
+    if (!kept.IsUnit()) {
+        deviceSnapshot_ = std::move(snapshot);
+        ResampleWindow(deviceSnapshot_, kept, snapshot);
+    }
     const Rect area = SearchArea(PageLength(kept, d.windowRect.Width(), false), PageLength(kept, d.windowRect.Height(), true));
     FindHomeIcon();
     int kind = FindAnchor(area);
     if (kind != SCREEN_NONE || d.homeIconFound || local) return kind;
-    if (device.IsNull()) device = snapshot;
+    // A page at another scale: the window's picture in page pixels at each scale in turn,
+    // made in pictures kept from call to call.
+    const Bitmap& device = kept.IsUnit() ? snapshot : deviceSnapshot_;
     const Point origin = PageOrigin();
-    for (int32_t percent : DEVICE_SCALES) {
-        if (percent == kept.percent) continue;
-        UseScale(ScaleWithPageAt(percent, origin), device);
+    for (size_t i = 0; i < std::size(DEVICE_SCALES); ++i) {
+        if (DEVICE_SCALES[i] == kept.percent) continue;
+        const PageScale scale = ScaleWithPageAt(DEVICE_SCALES[i], origin);
+        Bitmap& picture = scaledSnapshots_[i];
+        if (scale.IsUnit()) picture = device;
+        else ResampleWindow(device, scale, picture);
+        std::swap(snapshot, picture);
+        d.scale = scale;
         FindHomeIcon();
-        kind = FindAnchor(WindowToPage(d.scale, PageToWindow(kept, area)));
+        kind = FindAnchor(WindowToPage(scale, PageToWindow(kept, area)));
         if (kind != SCREEN_NONE || d.homeIconFound) return kind;
+        std::swap(snapshot, picture);
+        d.scale = kept;
     }
-    UseScale(kept, device);
     return SCREEN_NONE;
 }
 
@@ -289,12 +296,6 @@ void GameScreen::FindHomeIcon() {
     const int32_t w = PageLength(d.scale, d.windowRect.Width(), false);
     const Rect homeIconBand{w - HOME_ICON_BAND_WIDTH, HOME_ICON_BAND_TOP, w, HOME_ICON_BAND_BOTTOM};
     d.homeIconFound = FindTemplateApprox(imaging_, gameWindow, HOME_ICON, d.homeIconPoint, homeIconBand, 15);
-}
-
-// The snapshot becomes the window's pixels in page pixels at scale, kept as the game's.
-void GameScreen::UseScale(const PageScale& scale, const Bitmap& device) {
-    discovery_.scale = scale;
-    imaging_.state.windowSnapshot = scale.IsUnit() ? device : ResampleWindow(device, scale);
 }
 
 // Where the page starts in the game window: in a tabbed window the browser's own rows come

@@ -150,7 +150,6 @@ private:
     Rect SearchArea(int32_t width, int32_t height);
     int FindAtSomeScale();
     void FindHomeIcon();
-    void UseScale(const PageScale& scale, const Bitmap& device);
     Point PageOrigin();
     Point GamePageInWindow() const;
     int FindAnchor(const Rect& area);
@@ -176,6 +175,10 @@ private:
     SharedValues& shared_;
     const EngineState& engine_;
     DiscoveryState discovery_;
+    // The window's own pixels while the snapshot holds them in page pixels, and the window
+    // in page pixels at each device scale tried: kept to spare an allocation a call.
+    Bitmap deviceSnapshot_;
+    std::array<Bitmap, std::size(DEVICE_SCALES)> scaledSnapshots_;
     BoardPictures pictures_;
     BoardMotion motion_;
     bool tilesFalling_ = false;
