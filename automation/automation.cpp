@@ -59,7 +59,7 @@ constexpr uint32_t PLAY_TIME_LIMITS[] = {3600000, 7200000, 14400000, 28800000, 5
 // The device scale is named when it is not the one pages are made for.
 std::string MonitoringText(int32_t scalePercent) {
     if (scalePercent == UNIT_SCALE) return MONITORING;
-    return "Monitoring game at " + std::to_string(scalePercent) + " %...";
+    return "Monitoring at " + std::to_string(scalePercent) + " %...";
 }
 
 bool EndScreenShowing(const std::string& state) {
