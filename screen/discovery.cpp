@@ -119,7 +119,9 @@ bool GameScreen::LocateGame() {
     const Rect area = SearchArea(w, h);
     StepTolerance tolerance(imaging_.state);
     if (!TakeWindowSnapshot(desktop_, imaging_.state, gameWindow)) {
-        // No picture of the window: nothing can be said to be there.
+        // No picture of the window: nothing can be said to be there; a window closed since
+        // it was chosen is no game at all.
+        if (!desktop_.IsWindow(gameWindow)) gameWindow = 0;
         anchor = {0, 0};
         d.gameAreaFound = false;
         return false;

@@ -108,8 +108,14 @@ bool TakeWindowSnapshot(Desktop& desktop, ImagingState& imaging, WindowHandle wi
     Bitmap& snapshot = imaging.windowSnapshot;
     snapshot = Bitmap();
     Rect r;
-    if (!desktop.WindowRect(window, r)) return false;
-    return CaptureScreenArea(&desktop, r, snapshot);
+    // A minimised window's rectangle holds an icon, or lies off the screen: not the game.
+    if (desktop.IsMinimised(window) || !desktop.WindowRect(window, r)) return false;
+    // A window closed during the capture leaves what lay beneath it in the picture.
+    if (!CaptureScreenArea(&desktop, r, snapshot) || !desktop.IsWindow(window)) {
+        snapshot = Bitmap();
+        return false;
+    }
+    return true;
 }
 
 void SendZoomResetKeys(Desktop& desktop) {
