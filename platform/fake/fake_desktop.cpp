@@ -177,7 +177,7 @@ void FakeDesktop::Paint(WindowHandle w, const Rect& capture, Bitmap& out) {
 }
 
 bool FakeDesktop::CaptureScreen(const Rect& rect, Bitmap& out) {
-    out = CaptureCanvas(rect);
+    MakeCaptureCanvas(rect, out);
     if (out.IsNull()) return false;
     Rect screen{0, 0, width_, height_};
     // Paint bottom to top, then black out what lies off the screen.
