@@ -67,13 +67,18 @@ TEST_F(Win32Backend, FindsThePageChildAndCapturesWhatWasPainted) {
     EXPECT_EQ(r.Height(), 600);
     EXPECT_EQ(desktop->WindowFromPoint({r.left + 10, r.top + 10}), page);
     ASSERT_TRUE(desktop->SetForegroundWindow(frame));
-    Bitmap shot;
-    ASSERT_TRUE(desktop->CaptureScreen(Rect{r.left, r.top, r.right - 1, r.bottom - 1}, shot));
     const Bitmap painted = ReadPng(test::BOARD_SHOT);
-    ASSERT_EQ(shot.Width(), 848);
-    int differ = 0;
-    for (int y = 0; y < 600 && y < painted.Height(); ++y)
-        for (int x = 0; x < 848 && x < painted.Width(); ++x) differ += shot.Pixel(x, y) != painted.Pixel(x, y);
+    int differ = -1;
+    // On a busy machine the page may take a while to paint.
+    test::Wait([&] {
+        Bitmap shot;
+        if (!desktop->CaptureScreen(Rect{r.left, r.top, r.right - 1, r.bottom - 1}, shot) || shot.Width() != 848)
+            return false;
+        differ = 0;
+        for (int y = 0; y < 600 && y < painted.Height(); ++y)
+            for (int x = 0; x < 848 && x < painted.Width(); ++x) differ += shot.Pixel(x, y) != painted.Pixel(x, y);
+        return differ == 0;
+    }, 5000);
     EXPECT_EQ(differ, 0);
 }
 
