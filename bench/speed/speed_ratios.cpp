@@ -27,16 +27,36 @@
 namespace pz {
 namespace {
 
+double Median(std::vector<double>& times) {
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+double TimeMs(const std::function<void()>& body) {
+    const auto start = std::chrono::steady_clock::now();
+    body();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 double MedianMs(int rounds, const std::function<void()>& body) {
     std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + rounds / 2, times.end());
-    return times[size_t(rounds / 2)];
+    for (int i = 0; i < rounds; ++i) times.push_back(TimeMs(body));
+    return Median(times);
 }
+
+#ifdef _WIN32
+// The rounds of ours and of the bare calls alternate, so that a change in the machine's load
+// (other builds on its two cores) falls on both alike.
+void PrintPair(const char* ourName, const char* bareName, int rounds, const std::function<void()>& ours,
+               const std::function<void()>& bare) {
+    std::vector<double> a, b;
+    for (int i = 0; i < rounds; ++i) {
+        a.push_back(TimeMs(ours));
+        b.push_back(TimeMs(bare));
+    }
+    std::printf("%s=%.4f\n%s=%.4f\n", ourName, Median(a), bareName, Median(b));
+}
+#endif
 
 // A game-state reading of the board screen from the picture in a browser window, as
 // `plinket-cli read` makes it: the capture is a copy in memory on both builds.
@@ -64,14 +84,13 @@ int main(int argc, char** argv) {
         pz::win32::Win32Desktop desktop;
         const pz::Rect rect{0, 0, 849, 649};  // 850 x 650
         pz::Bitmap out;
-        std::printf("capture=%.4f\n", pz::MedianMs(60, [&] { desktop.CaptureScreen(rect, out); }));
-        std::printf("bitblt=%.4f\n", pz::MedianMs(60, [&] { pz::bench::BareCapture(850, 650); }));
+        pz::PrintPair("capture", "bitblt", 60, [&] { desktop.CaptureScreen(rect, out); },
+                  [] { pz::bench::BareCapture(850, 650); });
         std::vector<pz::WindowHandle> candidates;
-        std::printf("candidates=%.4f\n", pz::MedianMs(200, [&] {
-                        candidates.clear();
-                        pz::ListCandidateWindows(desktop, candidates);
-                    }));
-        std::printf("enumwindows=%.4f\n", pz::MedianMs(200, [&] { pz::bench::BareListing(); }));
+        pz::PrintPair("candidates", "enumwindows", 200, [&] {
+            candidates.clear();
+            pz::ListCandidateWindows(desktop, candidates);
+        }, [] { pz::bench::BareListing(); });
         std::printf("windows=%zu\n", desktop.TopLevelWindows().size());
     }
 #endif
