@@ -16,4 +16,14 @@ Bitmap CaptureCanvas(const Rect& rect) {
     return Bitmap(int32_t(int64_t(rect.right) - rect.left + 1), int32_t(int64_t(rect.bottom) - rect.top + 1));
 }
 
+void MakeCaptureCanvas(const Rect& rect, Bitmap& out) {
+    const int64_t pixels = CapturePixels(rect);
+    if (pixels > 0 && pixels <= MAX_CAPTURE_PIXELS && out.Width() == int64_t(rect.right) - rect.left + 1 &&
+        out.Height() == int64_t(rect.bottom) - rect.top + 1) {
+        out.Fill(0);
+        return;
+    }
+    out = CaptureCanvas(rect);
+}
+
 }  // namespace pz

@@ -105,5 +105,9 @@ int64_t CapturePixels(const Rect& rect);
 // The black bitmap a capture of rect fills: width + 1 by height + 1. The null bitmap for an
 // empty rectangle or one too large to capture, rather than gigabytes.
 Bitmap CaptureCanvas(const Rect& rect);
+// The same black canvas in out, in the memory out holds when it has the size already: a
+// window's picture twice a second is otherwise a new allocation of megabytes each time,
+// which costs more than the capture under Wine.
+void MakeCaptureCanvas(const Rect& rect, Bitmap& out);
 
 }  // namespace pz

@@ -130,7 +130,9 @@ bool GameScreen::LocateGame() {
     const uint32_t pictureTick = desktop_.TickCount();
     Rect pictureRect;
     if (!desktop_.WindowRect(gameWindow, pictureRect) || !TakeWindowSnapshot(desktop_, imaging_.state, gameWindow)) {
-        // No picture of the window: nothing can be said to be there.
+        // No picture of the window: nothing can be said to be there; a window closed since
+        // it was chosen is no game at all.
+        if (!desktop_.IsWindow(gameWindow)) gameWindow = 0;
         anchor = {0, 0};
         d.gameAreaFound = false;
         return false;
