@@ -73,18 +73,7 @@ bool WaylandDesktop::CaptureScreen(const Rect& rect, Bitmap& out) {
     out = CaptureCanvas(rect);
     if (out.IsNull() || ConnectionLost()) return false;
     const Bitmap* picture = capture_->Picture(FIRST_FRAME_TIMEOUT_MS);
-    if (!picture) return false;
-    // Only the part on the output is copied; the rest stays black. In 64 bits, so that a
-    // rectangle at the end of the int range does not wrap.
-    const int64_t left = std::max<int64_t>(rect.left, 0), top = std::max<int64_t>(rect.top, 0);
-    const int64_t right = std::min<int64_t>(int64_t(rect.right) + 1, picture->Width());
-    const int64_t bottom = std::min<int64_t>(int64_t(rect.bottom) + 1, picture->Height());
-    if (right <= left || bottom <= top) return false;
-    for (int64_t y = top; y < bottom; ++y) {
-        std::copy(picture->Row(int32_t(y)) + left, picture->Row(int32_t(y)) + right,
-                  out.Row(int32_t(y - rect.top)) + (left - rect.left));
-    }
-    return true;
+    return picture && CropCapture(*picture, rect, out);
 }
 
 uint64_t WaylandDesktop::FramesConverted() const { return capture_->Frames(); }
