@@ -59,7 +59,11 @@ void OnStreamState(void* data, pw_stream_state old, pw_stream_state state, const
     // A stream that falls back to unconnected lost its source: the portal closed the remote.
     const bool gone = state == PW_STREAM_STATE_ERROR ||
                       (state == PW_STREAM_STATE_UNCONNECTED && old != PW_STREAM_STATE_UNCONNECTED);
-    if (gone) static_cast<PipeWireReader*>(data)->OnLost(error ? error : "the screen stream ended");
+    auto* reader = static_cast<PipeWireReader*>(data);
+    if (gone) reader->OnLost(error ? error : "the screen stream ended");
+    // A stream that stops (its source went away, the desktop paused it) shows nothing current.
+    if (state == PW_STREAM_STATE_PAUSED && old == PW_STREAM_STATE_STREAMING) reader->OnPaused(true);
+    if (state == PW_STREAM_STATE_STREAMING) reader->OnPaused(false);
 }
 
 void OnCoreErrorEvent(void* data, uint32_t id, int, int, const char* message) {
@@ -135,7 +139,7 @@ PipeWireReader::PipeWireReader(int fd, uint32_t node) : pw_(std::make_unique<Loo
     }
     pw_core_add_listener(pw_->core, &pw_->coreListener, &CORE_EVENTS, this);
     pw_->stream = pw_stream_new(pw_->core, "plinket-capture",
-                                pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture",
+                                pw_properties_new(PW_KEY_NODE_NAME, "plinket-capture", PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture",
                                                   PW_KEY_MEDIA_ROLE, "Screen", nullptr));
     if (!pw_->stream) {
         pw_loop_leave(pw_->loop);
@@ -170,12 +174,12 @@ void PipeWireReader::Pump(int timeoutMs) {
 const Bitmap* PipeWireReader::Picture(int timeoutMs) {
     Pump(0);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!havePicture_ && !lost_) {
+    while (!havePicture_ && !lost_ && !paused_) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
         Pump(int(left.count()));
     }
-    return havePicture_ && !lost_ ? &picture_ : nullptr;
+    return havePicture_ && !lost_ && !paused_ ? &picture_ : nullptr;
 }
 
 void PipeWireReader::OnFormat(uint32_t format, int32_t width, int32_t height) {

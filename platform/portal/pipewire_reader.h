@@ -29,6 +29,8 @@ public:
     // The connection or the stream is gone (the portal session ended, the daemon quit).
     bool Lost() const { return lost_; }
     const std::string& Error() const { return error_; }
+    // The stream stopped after it had run: there is no current picture until it runs again.
+    bool Paused() const { return paused_; }
 
     // Frames converted so far and their pixels: what the benchmark reports.
     uint64_t Frames() const { return frames_; }
@@ -38,6 +40,7 @@ public:
     void OnFormat(uint32_t format, int32_t width, int32_t height);
     void OnProcess();
     void OnLost(const char* why);
+    void OnPaused(bool paused) { paused_ = paused; }
 
 private:
     struct Loop;
@@ -48,6 +51,7 @@ private:
     Bitmap picture_;
     bool havePicture_ = false;
     bool lost_ = false;
+    bool paused_ = false;
     std::string error_;
     uint64_t frames_ = 0;
     uint64_t pixelsConverted_ = 0;

@@ -57,7 +57,9 @@ bool PortalDesktop::Granted() {
             options_.keepRestoreToken(options_.restoreToken);
         }
     }
-    return !reader_->Lost();
+    // The stream's own conversation (format, buffers, an end) goes on between captures too.
+    reader_->Pump(0);
+    return !reader_->Lost() && !reader_->Paused();
 }
 
 const Bitmap* PortalDesktop::Picture() { return Granted() ? reader_->Picture(FIRST_FRAME_TIMEOUT_MS) : nullptr; }
@@ -177,7 +179,8 @@ std::string PortalDesktop::AccessStatus() {
     case PortalState::Starting:
     case PortalState::WaitingForConsent:
         return "Waiting for your consent to share the screen and control the pointer";
-    case PortalState::Granted: return "The screen stream ended: " + reader_->Error();
+    case PortalState::Granted:
+        return reader_->Lost() ? "The screen stream ended (" + reader_->Error() + ")" : "The screen stream is paused";
     case PortalState::Refused: return "Screen sharing refused: restart to be asked again";
     case PortalState::Closed:
     case PortalState::Failed: return "Screen sharing ended (" + session_->Reason() + ")";

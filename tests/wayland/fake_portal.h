@@ -34,8 +34,11 @@ public:
 
     bool Ready() const { return ready_; }
     void SetConsent(Consent c) { consent_ = c; }
-    // Answers a held Start with the consent now set.
-    void AnswerHeldStart() { answerHeld_ = true; }
+    // Answers a held Start: granted or refused.
+    void AnswerHeldStart(Consent answer) {
+        consent_ = answer;
+        answerHeld_ = true;
+    }
     // The desktop ends the session (the user revoked it).
     void Revoke() { revoke_ = true; }
 

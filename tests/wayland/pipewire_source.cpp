@@ -62,7 +62,7 @@ PipeWireSource::PipeWireSource(int32_t width, int32_t height)
     pw_->core = pw_context_connect(pw_->context, nullptr, 0);
     if (pw_->core) {
         pw_->stream = pw_stream_new(pw_->core, "pz-test-source",
-                                    pw_properties_new(PW_KEY_MEDIA_CLASS, "Video/Source", PW_KEY_MEDIA_TYPE, "Video",
+                                    pw_properties_new(PW_KEY_NODE_NAME, "pz-test-source", PW_KEY_MEDIA_CLASS, "Video/Source", PW_KEY_MEDIA_TYPE, "Video",
                                                       PW_KEY_MEDIA_CATEGORY, "Source", nullptr));
         pw_stream_add_listener(pw_->stream, &pw_->listener, &EVENTS, this);
         uint8_t space[1024];

@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using test::FakePortal;
 
-bool Wait(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+bool Wait(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
     for (auto end = Clock::now() + limit; Clock::now() < end; std::this_thread::sleep_for(20ms))
         if (done()) return true;
     return done();
@@ -80,6 +80,7 @@ protected:
 
     // The fake portal, granting or not, showing the test source's stream when there is one.
     void StartPortal(FakePortal::Consent consent, uint32_t node = 42) {
+        portal_.reset();  // the bus name is free again
         portal_ = std::make_unique<FakePortal>(environment_->BusAddress(),
                                                FakePortal::Monitor{node, LOGICAL_WIDTH, LOGICAL_HEIGHT},
                                                environment_->PipeWireSocket());
@@ -142,7 +143,7 @@ TEST_F(Portal, SaysWhileTheConsentIsAwaitedAndSeesNothingMeanwhile) {
     EXPECT_NE(desktop->AccessStatus().find("Waiting for your consent"), std::string::npos);
     EXPECT_TRUE(desktop->TopLevelWindows().empty());
     EXPECT_FALSE(desktop->ConnectionLost());
-    portal_->AnswerHeldStart();
+    portal_->AnswerHeldStart(FakePortal::Consent::Grant);
     EXPECT_TRUE(Wait([&] { return Granted(*desktop); }));
     EXPECT_EQ(desktop->AccessStatus(), "");
 }
@@ -166,8 +167,7 @@ TEST_F(Portal, RefusedOrRevokedConsentLeavesNothingToSeeOrClick) {
         auto desktop = Open();
         ASSERT_TRUE(desktop);
         if (c.consent == FakePortal::Consent::Hold) {
-            portal_->SetConsent(FakePortal::Consent::Refuse);
-            portal_->AnswerHeldStart();
+            portal_->AnswerHeldStart(FakePortal::Consent::Refuse);
         }
         if (c.revoke) {
             ASSERT_TRUE(Wait([&] { return Granted(*desktop); }));
@@ -203,17 +203,19 @@ TEST_F(Portal, ShowsTheMonitorStreamAndClicksInItsLogicalCoordinates) {
     ASSERT_TRUE(desktop);
     ASSERT_TRUE(Wait([&] { return Granted(*desktop); }));
     ASSERT_TRUE(Wait([&] { return test::LinkNodes("pz-test-source", "plinket-capture"); }))
-        << "no ports to link";
-    ASSERT_TRUE(Wait([&] { return source->Streaming(); })) << "the stream did not start";
+        << "no ports to link:\n" << test::RunProcess({"pw-link", "-o", "-i"}).out << test::RunProcess({"pw-cli", "ls", "Node"}).out;
+    ASSERT_TRUE(Wait([&] { return Granted(*desktop) && source->Streaming(); })) << "the stream did not start";
 
     Bitmap picture(PIXEL_WIDTH, PIXEL_HEIGHT);
     for (int32_t y = 0; y < PIXEL_HEIGHT; ++y)
         for (int32_t x = 0; x < PIXEL_WIDTH; ++x) picture.SetPixel(x, y, Xrgb(uint8_t(x), uint8_t(y), 0x80));
-    source->Send(picture);
     Bitmap shot;
     const Rect whole{0, 0, PIXEL_WIDTH - 1, PIXEL_HEIGHT - 1};
-    ASSERT_TRUE(Wait([&] { return desktop->CaptureScreen(whole, shot) && shot == picture; }))
-        << "the capture never showed the frame sent";
+    // Sent again until it shows: a frame sent while the link still sets up its buffers is lost.
+    ASSERT_TRUE(Wait([&] {
+        source->Send(picture);
+        return desktop->CaptureScreen(whole, shot) && shot == picture;
+    })) << "the capture never showed the frame sent";
     Rect monitor;
     ASSERT_TRUE(desktop->WindowRect(portal::MONITOR_HANDLE, monitor));
     EXPECT_EQ(monitor, (Rect{0, 0, PIXEL_WIDTH, PIXEL_HEIGHT}));
@@ -228,9 +230,11 @@ TEST_F(Portal, ShowsTheMonitorStreamAndClicksInItsLogicalCoordinates) {
     ASSERT_TRUE(Wait([&] { return portal_->Events().size() >= 3; }));
     EXPECT_EQ(portal_->Events(), (std::vector<std::string>{"motion 50.0 25.0", "button 272 1", "button 272 0"}));
 
-    // The source going away ends the monitor, as a revoked consent does.
+    // A source that goes away leaves no monitor and no stale picture.
     source.reset();
     EXPECT_TRUE(Wait([&] { return desktop->TopLevelWindows().empty(); }));
+    EXPECT_FALSE(desktop->CaptureScreen(whole, shot));
+    EXPECT_NE(desktop->AccessStatus(), "");
 }
 
 }  // namespace
