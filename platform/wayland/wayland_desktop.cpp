@@ -48,11 +48,11 @@ WaylandDesktop::WaylandDesktop(std::unique_ptr<WaylandClient> client) : client_(
     ipc_ = std::make_unique<SwayIpc>();
     if (!ipc_->Available()) toplevels_ = std::make_unique<ToplevelList>(*client_);
     output_ = client_->Outputs().front().get();
-    // The output the user works on: the one that holds the focused window.
-    for (const WindowEntry& e : Windows(true)) {
-        if (!e.focused || e.output.empty()) continue;
-        for (const auto& out : client_->Outputs()) {
-            if (out->connector == e.output) output_ = out.get();
+    // The output of a browser window (see FollowBrowserOutput), else the one that holds the
+    // focused window: where the user works.
+    if (!FollowBrowserOutput()) {
+        for (const WindowEntry& e : Windows(true)) {
+            if (e.focused && !e.output.empty()) SwitchOutput(e.output);
         }
     }
     capture_ = std::make_unique<ScreencopyStream>(*client_, *output_);
@@ -151,8 +151,8 @@ std::string WaylandDesktop::Limitations() {
                 "to cover its whole output, and the game is looked for on the output's picture.\n";
     }
     if (client_->Outputs().size() > 1) {
-        text += "Several outputs: the program works on " +
-                (output_->connector.empty() ? std::string("the first") : output_->connector) + " only.\n";
+        text += "Several outputs: the program works on the one that shows the browser in front (now " +
+                (output_->connector.empty() ? std::string("the first") : output_->connector) + ").\n";
     }
     if (!input_->HasKeyboard()) text += "No virtual keyboard: keys (Ctrl+0) cannot be sent.\n";
     return text;
