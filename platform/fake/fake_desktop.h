@@ -57,6 +57,7 @@ public:
     void SetCursor(Point p) { cursor_ = p; }
     void SetTickCount(uint32_t ms) { tick_ = ms; }
     void SetLimitations(std::string text) { limitations_ = std::move(text); }
+    void SetAccessStatus(std::string text) { accessStatus_ = std::move(text); }
 
     // ---- what happened
     const std::vector<InputRecord>& Inputs() const { return inputs_; }
@@ -97,6 +98,7 @@ public:
     void Sleep(uint32_t ms) override;
     void PumpMessages() override;
     std::string Limitations() override { return limitations_; }
+    std::string AccessStatus() override { return accessStatus_; }
 
 private:
     static constexpr WindowHandle DESKTOP = 1;
@@ -127,6 +129,7 @@ private:
     uint64_t slept_ = 0;
     int pumps_ = 0;
     std::string limitations_;
+    std::string accessStatus_;
     std::vector<InputRecord> inputs_;
     std::function<void(const FakeClick&)> clickHandler_;
 };
