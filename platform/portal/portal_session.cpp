@@ -124,7 +124,9 @@ PortalSession::PortalSession(std::string restoreToken) : restoreToken_(std::move
 
 PortalSession::~PortalSession() {
     if (bus_ && !session_.empty() && state_ != PortalState::Closed) {
-        sd_bus_call_method(bus_, PORTAL, session_.c_str(), SESSION, "Close", nullptr, nullptr, "");
+        // Sent, not awaited: a program that ends does not wait for the desktop.
+        sd_bus_call_method_async(bus_, nullptr, PORTAL, session_.c_str(), SESSION, "Close", nullptr, nullptr, "");
+        sd_bus_flush(bus_);
     }
     if (pipeWireFd_ >= 0) close(pipeWireFd_);
     sd_bus_slot_unref(responseSlot_);

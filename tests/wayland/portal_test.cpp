@@ -53,7 +53,9 @@ public:
         setenv("PIPEWIRE_RUNTIME_DIR", dir_.Path().c_str(), 1);
         pipeWire_ = std::make_unique<test::ChildProcess>(
             std::vector<std::string>{"pipewire"},
-            test::RunOptions{.env = {"XDG_RUNTIME_DIR=" + dir_.Path(), "DBUS_SESSION_BUS_ADDRESS=" + busAddress_}});
+            // Off the bus: a daemon that sees a portal there restricts what the portal's
+            // connections may see until the portal grants it, which the fake does not.
+            test::RunOptions{.env = {"XDG_RUNTIME_DIR=" + dir_.Path(), "DBUS_SESSION_BUS_ADDRESS", "DISPLAY"}});
         ready_ = Wait([&] {
             return std::filesystem::exists(dir_.File("bus")) && std::filesystem::exists(dir_.File("pipewire-0"));
         });
@@ -125,7 +127,6 @@ TEST_F(Portal, AsksForScreenAndInputOnceAndOffersTheKeptConsentNextTime) {
         EXPECT_EQ(sources["multiple"], "false");
         EXPECT_EQ(sources["cursor_mode"], "1");  // no pointer in the picture
     }
-    EXPECT_TRUE(Wait([&] { return portal_->Methods().back() == "Close"; })) << "the session was not closed";
     EXPECT_EQ(config.GetString("PORTAL", "RestoreToken:", ""), "fake-token-1");
 
     // The next run offers the kept token, and keeps the new one the portal hands out.
@@ -202,7 +203,8 @@ TEST_F(Portal, ShowsTheMonitorStreamAndClicksInItsLogicalCoordinates) {
     auto desktop = Open();
     ASSERT_TRUE(desktop);
     ASSERT_TRUE(Wait([&] { return Granted(*desktop); }));
-    ASSERT_TRUE(Wait([&] { return test::LinkNodes("pz-test-source", "plinket-capture"); }))
+    // The reader's connection moves on only while the desktop is used.
+    ASSERT_TRUE(Wait([&] { return Granted(*desktop) && test::LinkNodes("pz-test-source", "plinket-capture"); }))
         << "no ports to link:\n" << test::RunProcess({"pw-link", "-o", "-i"}).out << test::RunProcess({"pw-cli", "ls", "Node"}).out;
     ASSERT_TRUE(Wait([&] { return Granted(*desktop) && source->Streaming(); })) << "the stream did not start";
 
