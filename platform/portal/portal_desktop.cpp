@@ -6,6 +6,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/evdev_mouse.h"
 #include "platform/portal/pipewire_reader.h"
 #include "platform/portal/portal_desktop_impl.h"
 #include "platform/portal/portal_session.h"
@@ -115,15 +116,7 @@ void PortalDesktop::SendInput(const InputRecord& record) {
     if (mi.flags & MouseFlag::Move) {
         const int32_t width = ScreenWidth(), height = ScreenHeight();
         if (width <= 0 || height <= 0) return;
-        Point to = position_;
-        if (mi.flags & MouseFlag::AbsoluteMove) {
-            // The inverse of the 0..65535 normalisation, back onto the picture's pixel grid.
-            to.x = int32_t(std::lround(double(mi.dx) * (width - 1) / 65535.0));
-            to.y = int32_t(std::lround(double(mi.dy) * (height - 1) / 65535.0));
-        } else {
-            to.x += mi.dx;
-            to.y += mi.dy;
-        }
+        Point to = MouseTarget(mi, position_, width, height);
         to.x = std::clamp(to.x, 0, width - 1);
         to.y = std::clamp(to.y, 0, height - 1);
         // Picture pixels onto the stream's logical size, which a scaled monitor makes smaller.
@@ -132,18 +125,11 @@ void PortalDesktop::SendInput(const InputRecord& record) {
         const double sy = s.height > 0 ? double(s.height) / height : 1.0;
         if (session_->PointerMotion(to.x * sx, to.y * sy)) position_ = to;
     }
-    const struct {
-        MouseFlag flag;
-        uint32_t button;
-        bool down;
-    } buttons[] = {{MouseFlag::LeftDown, BTN_LEFT, true},     {MouseFlag::RightDown, BTN_RIGHT, true},
-                   {MouseFlag::MiddleDown, BTN_MIDDLE, true}, {MouseFlag::LeftUp, BTN_LEFT, false},
-                   {MouseFlag::RightUp, BTN_RIGHT, false},    {MouseFlag::MiddleUp, BTN_MIDDLE, false}};
-    for (const auto& b : buttons) {
-        if (!(mi.flags & b.flag) || !session_->PointerButton(int32_t(b.button), b.down)) continue;
-        if (b.down) buttonsDown_.insert(b.button);
-        else buttonsDown_.erase(b.button);
-    }
+    ForEachEvdevButton(mi, [&](uint32_t button, bool down) {
+        if (!session_->PointerButton(int32_t(button), down)) return;
+        if (down) buttonsDown_.insert(button);
+        else buttonsDown_.erase(button);
+    });
 }
 
 bool PortalDesktop::IsAsyncKeyDown(uint16_t vk) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/evdev_mouse.h"
 #include "platform/wayland/screencopy.h"
 #include "platform/wayland/sway_ipc.h"
 #include "platform/wayland/toplevels.h"
@@ -89,27 +90,10 @@ void WaylandDesktop::SendInput(const InputRecord& record) {
     }
     const MouseInput& mi = record.mi;
     if (mi.flags & MouseFlag::Move) {
-        Point to = input_->Position();
-        if (mi.flags & MouseFlag::AbsoluteMove) {
-            // The inverse of the 0..65535 normalisation, back onto the output's pixel grid.
-            to.x = int32_t(std::lround(double(mi.dx) * (ScreenWidth() - 1) / 65535.0));
-            to.y = int32_t(std::lround(double(mi.dy) * (ScreenHeight() - 1) / 65535.0));
-        } else {
-            to.x += mi.dx;
-            to.y += mi.dy;
-        }
+        const Point to = MouseTarget(mi, input_->Position(), ScreenWidth(), ScreenHeight());
         input_->MoveTo(to.x, to.y, time);
     }
-    const struct {
-        MouseFlag flag;
-        uint32_t button;
-        bool down;
-    } buttons[] = {{MouseFlag::LeftDown, BTN_LEFT, true},     {MouseFlag::RightDown, BTN_RIGHT, true},
-                   {MouseFlag::MiddleDown, BTN_MIDDLE, true}, {MouseFlag::LeftUp, BTN_LEFT, false},
-                   {MouseFlag::RightUp, BTN_RIGHT, false},    {MouseFlag::MiddleUp, BTN_MIDDLE, false}};
-    for (const auto& b : buttons) {
-        if (mi.flags & b.flag) input_->Button(b.button, b.down, time);
-    }
+    ForEachEvdevButton(mi, [&](uint32_t button, bool down) { input_->Button(button, down, time); });
     // The compositor has the events before anything is read back.
     client_->Roundtrip();
 }
