@@ -115,8 +115,9 @@ PortalSession::PortalSession(std::string restoreToken) : restoreToken_(std::move
     sd_bus_get_unique_name(bus_, &unique);
     // Request paths spell the caller's unique name without its colon and with '_' for '.'.
     for (const char* c = unique ? unique + 1 : ""; *c; ++c) sender_ += *c == '.' ? '_' : *c;
-    sd_bus_match_signal(bus_, &responseSlot_, PORTAL, nullptr, REQUEST, "Response",
-                        ResponseSignal, this);
+    // No sender in the matches: the portal's signals come from its unique name, and the
+    // request and session paths, which hold ours, are what tell them apart.
+    sd_bus_match_signal(bus_, &responseSlot_, nullptr, nullptr, REQUEST, "Response", ResponseSignal, this);
     Request(REMOTE_DESKTOP, "CreateSession", Step::CreateSession, false, [&](sd_bus_message* m) {
         sd_bus_message_append(m, "{sv}", "session_handle_token", "s", NextToken().c_str());
     });
@@ -186,7 +187,7 @@ void PortalSession::Handle(Step step, uint32_t response, sd_bus_message* results
     case Step::CreateSession:
         ReadVardict(results, [&](const std::string& key) { return key == "session_handle" && ReadStringVariant(results, session_); });
         if (session_.empty()) return Fail(PortalState::Failed, "the desktop portal gave no session");
-        sd_bus_match_signal(bus_, &closedSlot_, PORTAL, session_.c_str(), SESSION, "Closed", ClosedSignal, this);
+        sd_bus_match_signal(bus_, &closedSlot_, nullptr, session_.c_str(), SESSION, "Closed", ClosedSignal, this);
         Request(REMOTE_DESKTOP, "SelectDevices", Step::SelectDevices, true, [&](sd_bus_message* m) {
             sd_bus_message_append(m, "{sv}", "types", "u", DEVICE_KEYBOARD | DEVICE_POINTER);
             sd_bus_message_append(m, "{sv}", "persist_mode", "u", PERSIST_UNTIL_REVOKED);
