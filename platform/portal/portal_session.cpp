@@ -247,15 +247,20 @@ void PortalSession::Fail(PortalState state, std::string reason) {
 
 void PortalSession::Dispatch(int timeoutMs) {
     if (!bus_) return;
-    bool waited = false;
+    // Everything that arrived; a wait only when nothing had, so that a caller sees each
+    // change as soon as it came.
+    bool handled = false, waited = false;
     for (;;) {
         const int r = sd_bus_process(bus_, nullptr);
         if (r < 0) {
             busLost_ = true;
             return Fail(PortalState::Closed, "the session bus went away");
         }
-        if (r > 0) continue;
-        if (waited || timeoutMs <= 0) return;
+        if (r > 0) {
+            handled = true;
+            continue;
+        }
+        if (handled || waited || timeoutMs <= 0) return;
         sd_bus_wait(bus_, uint64_t(timeoutMs) * 1000);
         waited = true;
     }

@@ -18,25 +18,27 @@ constexpr char SESSION_ROOT[] = "/org/freedesktop/portal/desktop/session/";
 
 int Method(sd_bus_message* m, void* portal, sd_bus_error*) { return static_cast<FakePortal*>(portal)->OnMethod(m); }
 
+// Open to any caller, as the portal is: otherwise sd-bus asks the bus for the caller's user
+// first, and a caller that has already left (a Close sent on the way out) is refused.
 const sd_bus_vtable REMOTE_DESKTOP[] = {
     SD_BUS_VTABLE_START(0),
-    SD_BUS_METHOD("CreateSession", "a{sv}", "o", Method, 0),
-    SD_BUS_METHOD("SelectDevices", "oa{sv}", "o", Method, 0),
-    SD_BUS_METHOD("Start", "osa{sv}", "o", Method, 0),
-    SD_BUS_METHOD("NotifyPointerMotionAbsolute", "oa{sv}udd", "", Method, 0),
-    SD_BUS_METHOD("NotifyPointerButton", "oa{sv}iu", "", Method, 0),
-    SD_BUS_METHOD("NotifyKeyboardKeysym", "oa{sv}iu", "", Method, 0),
+    SD_BUS_METHOD("CreateSession", "a{sv}", "o", Method, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD("SelectDevices", "oa{sv}", "o", Method, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD("Start", "osa{sv}", "o", Method, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD("NotifyPointerMotionAbsolute", "oa{sv}udd", "", Method, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD("NotifyPointerButton", "oa{sv}iu", "", Method, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD("NotifyKeyboardKeysym", "oa{sv}iu", "", Method, SD_BUS_VTABLE_UNPRIVILEGED),
     SD_BUS_VTABLE_END};
 
 const sd_bus_vtable SCREEN_CAST[] = {
     SD_BUS_VTABLE_START(0),
-    SD_BUS_METHOD("SelectSources", "oa{sv}", "o", Method, 0),
-    SD_BUS_METHOD("OpenPipeWireRemote", "oa{sv}", "h", Method, 0),
+    SD_BUS_METHOD("SelectSources", "oa{sv}", "o", Method, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD("OpenPipeWireRemote", "oa{sv}", "h", Method, SD_BUS_VTABLE_UNPRIVILEGED),
     SD_BUS_VTABLE_END};
 
 const sd_bus_vtable SESSION[] = {
     SD_BUS_VTABLE_START(0),
-    SD_BUS_METHOD("Close", "", "", Method, 0),
+    SD_BUS_METHOD("Close", "", "", Method, SD_BUS_VTABLE_UNPRIVILEGED),
     SD_BUS_VTABLE_END};
 
 // a{sv} with string, number and flag values, written out.

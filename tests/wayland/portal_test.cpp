@@ -127,6 +127,7 @@ TEST_F(Portal, AsksForScreenAndInputOnceAndOffersTheKeptConsentNextTime) {
         EXPECT_EQ(sources["multiple"], "false");
         EXPECT_EQ(sources["cursor_mode"], "1");  // no pointer in the picture
     }
+    EXPECT_TRUE(Wait([&] { return portal_->Methods().back() == "Close"; })) << "the session was not closed";
     EXPECT_EQ(config.GetString("PORTAL", "RestoreToken:", ""), "fake-token-1");
 
     // The next run offers the kept token, and keeps the new one the portal hands out.
