@@ -119,7 +119,9 @@ void Automation::OnMonitorTimer() {
         if (screen_.IsGameLocated() || screen_.LocateGame() || !engine_.State().dictionaryLoaded) {
             MonitorStep();
         } else if (!screen_.HasGameWindow()) {
-            SetStatus(GAME_NOT_FOUND);
+            // A desktop that has not shown us the screen yet, or no longer does, says why.
+            const std::string access = desktop_.AccessStatus();
+            SetStatus(access.empty() ? GAME_NOT_FOUND : access);
         } else if (screen_.GameDoesNotFit()) {
             SetStatus(GAME_DOES_NOT_FIT);
         } else {

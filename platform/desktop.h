@@ -76,6 +76,9 @@ public:
     // ---- health
     // The backend's name as --platform takes it ("x11", "wlroots", "win32"); empty for test desktops.
     virtual std::string Platform() const { return {}; }
+    // What keeps the screen from the program for now, one sentence (the user's consent
+    // awaited or refused); empty when nothing does.
+    virtual std::string AccessStatus() { return {}; }
     // What this backend cannot do on the desktop it runs on, one sentence per line; empty
     // when it can do everything (e.g. no window manager: no frames, no minimised state).
     virtual std::string Limitations() { return {}; }
@@ -109,5 +112,9 @@ Bitmap CaptureCanvas(const Rect& rect);
 // window's picture twice a second is otherwise a new allocation of megabytes each time,
 // which costs more than the capture under Wine.
 void MakeCaptureCanvas(const Rect& rect, Bitmap& out);
+
+// A capture of rect out of a whole-screen picture kept by a backend: out is the capture's
+// canvas with the part on the picture copied in. False when nothing of rect lies on it.
+bool CropCapture(const Bitmap& picture, const Rect& rect, Bitmap& out);
 
 }  // namespace pz
