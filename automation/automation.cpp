@@ -225,7 +225,8 @@ void Automation::OnShowHint() {
     view_.SetGameState(gameState_);
     UpdateGamesCounter(gameState_);
     ActionList actions = engine_.Analyse(gameState_);
-    if (EngineBusy()) {
+    // A search the analysis started may already have ended with words it could not show.
+    if (EngineBusy() || (actions.empty() && SearchFoundWords())) {
         timers_.SetTimer(TIMER_HINT_WAIT, ENGINE_POLL);
     } else {
         RefreshSelection();
