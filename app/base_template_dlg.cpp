@@ -16,9 +16,11 @@
 #include <QProcess>
 #include <QWindow>
 #include <cmath>
+#include <cstdio>
 
 #include "app/about_dlg.h"
 #include "app/bug_report_dlg.h"
+#include "app/teach_look_dlg.h"
 #include "app/code_page_text.h"
 #include "app/dictionary_editor.h"
 #include "app/program_options.h"
@@ -155,6 +157,7 @@ void CBaseTemplateDlg::OnInitDialog() {
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(LoadResourceBitmap(APP_ICON_BITMAP)))));
     settings_ = LoadSettings(config_);
+    session_.UseLook(OpenLook(settings_.look));
     // Before the native window exists, so that its handle never changes afterwards.
     setWindowFlag(Qt::WindowStaysOnTopHint, settings_.AlwaysOnTop);
     if (settings_.PlaySoundOnStart2 && !settings_.SoundFile.empty())
@@ -163,9 +166,12 @@ void CBaseTemplateDlg::OnInitDialog() {
     SetPaneText(2, "Games: 0", false);
     // Settings and words that cannot be kept run on defaults; the window says where (in
     // full in the options and on the standard error when the line is too short for it).
-    if (const std::string& folder = ProgramFiles().unwritable; !folder.empty())
+    if (const std::string& folder = ProgramFiles().unwritable; !folder.empty()) {
         SetPaneText(4, ToCodePage(UnwritableNotice(QFile::decodeName(folder.c_str()), PaneRect(4).width())),
                     false);
+    } else {
+        SayLookNotes();
+    }
     BuildMenus();
     BuildTray();
     LayOutControls();
@@ -199,6 +205,7 @@ void CBaseTemplateDlg::BuildMenus() {
     add(options, ID_PROGRAM_OPTIONS, "Program options");
     options->addSeparator();
     add(options, ID_DICTIONARY_EDITOR, "&Dictionary Editor");
+    add(options, ID_TEACH_LOOK, "Teach a new look...");
     options->addSeparator();
     add(options, ID_REQUEST_FEATURE, "Request a feature");
     QMenu* rooms = MenuBar()->addMenu("Rooms");
@@ -346,11 +353,33 @@ QAction* CBaseTemplateDlg::Command(int id) const {
     return it == commands_.end() ? nullptr : it->second;
 }
 
+// What the look in use took from the shipped look: in the status pane, each part on standard
+// error.
+void CBaseTemplateDlg::SayLookNotes() {
+    const std::vector<std::string>& notes = session_.look.Notes();
+    for (const std::string& note : notes) std::fprintf(stderr, "plinket: look %s: %s\n", session_.look.name.c_str(), note.c_str());
+    if (!notes.empty()) SetPaneText(4, "Look " + session_.look.name + ": partly shipped", false);
+}
+
+// The look is saved before it is chosen: the setting never names a folder that is not there.
+void CBaseTemplateDlg::OnTeachLook() {
+    TeachLookDlg dialog(
+        [this](const std::string& name, const std::string& folder) {
+            WriteLookName(config_, name);
+            settings_.look = name;
+            session_.UseLook(Look::Load(folder));
+            SayLookNotes();
+        },
+        UserDataPath("looks"), this);
+    dialog.exec();
+}
+
 void CBaseTemplateDlg::OnCommand(int id) {
     switch (id) {
         case ID_PROGRAM_OPTIONS:
         case ID_TRAY_OPTIONS: OnProgramOptions(); break;
         case ID_DICTIONARY_EDITOR: DictionaryEditor(engine, settings_, config_, this).exec(); break;
+        case ID_TEACH_LOOK: OnTeachLook(); break;
         case ID_REQUEST_FEATURE: OpenHelp("feedback"); break;
         case ID_GAME_PAGE: OpenGamePage(); break;
         case ID_ABOUT: CAboutDlg(this).exec(); break;

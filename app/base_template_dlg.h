@@ -50,6 +50,7 @@ enum MainId : int {
     ID_RESTORE = 32789,
     ID_TRAY_OPTIONS = 32791,
     ID_DICTIONARY_EDITOR = 32799,
+    ID_TEACH_LOOK = 32800,
     ID_APP_EXIT = 57665,
 };
 
@@ -111,6 +112,8 @@ public:
     // reports only activation.
     void OnTrayActivated(QSystemTrayIcon::ActivationReason why, bool onlyActivation);
     void OnBugReport();
+    void OnTeachLook();
+    void SayLookNotes();
     void OnProgramOptions();
     // Applies the high-resolution rule for that sum of logical pixels per inch.
     void ApplyResolution(int dpiSum);

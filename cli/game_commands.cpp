@@ -16,6 +16,8 @@ namespace pz::cli {
 
 namespace {
 
+std::string lookOption;
+
 // A full cycle of the sectors, then the local search.
 constexpr int CYCLE = 6;
 constexpr int32_t PAGE_W = 848;
@@ -39,7 +41,7 @@ void PrintReading(const GameScreen& screen, const SharedValues& shared, const st
 // The picture as the snapshot of a browser window at the screen's corner, its page child
 // standing in at the game's page size for the scale (848 x 600 at 1) so that the page is
 // never resized. The scale is the one the picture shows, found by a first look.
-int32_t ReadPicture(const Bitmap& picture, int32_t percent, bool print) {
+int32_t ReadPicture(const Bitmap& picture, const Look& look, int32_t percent, bool print) {
     FakeDesktop desktop(picture.Width() + 1, picture.Height() + 1);
     FakeWindow window{"Chrome_WidgetWin_1", "picture", {0, 0, picture.Width(), picture.Height()}};
     window.picture = picture;
@@ -48,6 +50,7 @@ int32_t ReadPicture(const Bitmap& picture, int32_t percent, bool print) {
     page.visible = false;
     desktop.AddChild(browser, page);
     Session game(desktop, AppSettings{});
+    game.UseLook(look);
     bool found = false;
     for (int call = 0; call < CYCLE && !found; ++call) {
         found = game.screen.LocateGame() && game.screen.CurrentScreenKind() != SCREEN_HOME_ICON &&
@@ -65,8 +68,13 @@ void RunRead(const std::string& path) {
     std::string error;
     const Bitmap picture = ReadPng(path, &error);
     if (picture.IsNull()) return Fail(("cannot read the picture: " + error).c_str());
-    const int32_t percent = ReadPicture(picture, UNIT_SCALE, false);
-    ReadPicture(picture, percent, true);
+    // Only the look is taken from the settings: the reading is the same for every user.
+    AppSettings settings;
+    settings.look = LoadSettings(CConfig()).look;
+    const Look look = OpenLook(WithLookOption(settings).look);
+    SayLookNotes(look);
+    const int32_t percent = ReadPicture(picture, look, UNIT_SCALE, false);
+    ReadPicture(picture, look, percent, true);
 }
 
 struct WatchOptions {
@@ -78,7 +86,8 @@ void RunWatch(const WatchOptions& o) {
     if (o.interval == 0) return Fail("--interval must be at least 1 millisecond");
     DesktopSession desktop;
     if (!desktop) return;
-    Session game(*desktop, LoadSettings(CConfig()));
+    Session game(*desktop, WithLookOption(LoadSettings(CConfig())));
+    SayLookNotes(game.look);
     for (int reading = 0; (o.count == 0 || reading < o.count) && !StopRequested(); ++reading) {
         if (reading > 0) (*desktop).Sleep(o.interval);
         const std::string state = game.screen.ReadGameState();
@@ -99,6 +108,17 @@ void RunWatch(const WatchOptions& o) {
 
 }  // namespace
 
+void SetLookOption(const std::string& look) { lookOption = look; }
+
+AppSettings WithLookOption(AppSettings settings) {
+    if (!lookOption.empty()) settings.look = lookOption;
+    return settings;
+}
+
+void SayLookNotes(const Look& look) {
+    for (const std::string& note : look.Notes()) std::fprintf(stderr, "plinket-cli: look: %s\n", note.c_str());
+}
+
 void RegisterGameCommands(CLI::App& app) {
     auto image = std::make_shared<std::string>();
     CLI::App* read = app.add_subcommand(
@@ -115,6 +135,7 @@ void RegisterGameCommands(CLI::App& app) {
     w->callback([watch] { RunWatch(*watch); });
 
     RegisterPlayCommand(app);
+    RegisterCalibrateCommand(app);
 }
 
 }  // namespace pz::cli

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/desktop_session.h"
+#include "cli/game_session.h"
 #include "platform/backends.h"
 #include "platform/command_line.h"
 #include "platform/stop_signals.h"
@@ -19,7 +20,12 @@ int main(int argc, char** argv) {
     app.add_option("--platform", platform,
                    std::string("desktop backend: ") + pz::PlatformNames() + "; default: chosen from the session")
         ->check(CLI::IsMember(pz::Platforms()));
-    app.parse_complete_callback([&] { pz::cli::DesktopSession::SetPlatform(platform); });
+    std::string look;
+    app.add_option("--look", look, "read the game with the look in this folder (read, watch, play); default: the settings' look");
+    app.parse_complete_callback([&] {
+        pz::cli::DesktopSession::SetPlatform(platform);
+        pz::cli::SetLookOption(look);
+    });
     pz::cli::RegisterEngineCommands(app);
     pz::cli::RegisterImagingCommands(app);
     pz::cli::RegisterWindowCommands(app);

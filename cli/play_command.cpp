@@ -102,9 +102,10 @@ void WarmUp(Session& game, Desktop& desktop) {
 void RunPlay(const PlayOptions& o) {
     DesktopSession desktop;
     if (!desktop) return;
-    AppSettings settings = LoadSettings(CConfig());
+    AppSettings settings = WithLookOption(LoadSettings(CConfig()));
     if (o.speed > 0) settings.PlaySpeed = o.speed;
     Session game(*desktop, settings);
+    SayLookNotes(game.look);
     Desktop& d = *desktop;
     WarmUp(game, d);
     LoopTimers timers(d);

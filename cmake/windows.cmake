@@ -12,8 +12,10 @@ add_subdirectory(imaging)
 add_subdirectory(recog)
 add_subdirectory(input)
 add_subdirectory(settings)
+add_subdirectory(look)
 add_subdirectory(engine)
 add_subdirectory(screen)
+add_subdirectory(calibrate)
 add_subdirectory(automation)
 
 # CLI11 is header-only. Cross from Linux, its Debian headers are found through a folder of

@@ -8,12 +8,16 @@
 
 namespace pz {
 
+class PictureSource;
+
 struct ImagingState {
     // Tolerance of the template and colour-extent searches. Callers set it just before a
     // search and back to 0 after, so between searches it means an exact match.
     int32_t matchTolerance = 0;
     // The game window's pixels, in window coordinates; areas of "other" windows come from it.
     Bitmap windowSnapshot;
+    // The template pictures of the look in use; null searches the built-in resources.
+    const PictureSource* pictures = nullptr;
 };
 
 // What a capture or search works on, handed down by value (two references' worth).

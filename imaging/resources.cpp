@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "imaging/imaging_state.h"
 #include "imaging/png_io.h"
 #include "platform/file_ops.h"
 #include "platform/user_files.h"
@@ -57,6 +58,10 @@ Bitmap LoadResourceBitmap(uint16_t id) {
         it = cache.insert_or_assign(id, CachedPicture{stamp, Load(id, file, stamp)}).first;
     }
     return it->second.picture;
+}
+
+Bitmap TemplatePicture(const ImagingState& imaging, uint16_t id) {
+    return imaging.pictures ? imaging.pictures->Picture(id) : LoadResourceBitmap(id);
 }
 
 }  // namespace pz

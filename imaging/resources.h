@@ -22,4 +22,15 @@ Bitmap LoadResourceBitmap(uint16_t id);
 // The built-in set, in id order.
 std::span<const EmbeddedResource> EmbeddedResources();
 
+// Where the template searches take their pictures from: a look (look/) answers by id.
+class PictureSource {
+public:
+    virtual ~PictureSource() = default;
+    virtual Bitmap Picture(uint16_t id) const = 0;
+};
+
+struct ImagingState;
+// The look's picture when the state names a look, the resource otherwise.
+Bitmap TemplatePicture(const ImagingState& imaging, uint16_t id);
+
 }  // namespace pz

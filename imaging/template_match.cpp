@@ -113,12 +113,12 @@ bool FindTemplateBitmapApprox(ImagingContext imaging, WindowHandle window, const
 }
 
 bool FindTemplate(ImagingContext imaging, WindowHandle window, uint16_t id, Point& out, const Rect& rect) {
-    return FindTemplateBitmap(imaging, window, LoadResourceBitmap(id), out, rect);
+    return FindTemplateBitmap(imaging, window, TemplatePicture(imaging.state, id), out, rect);
 }
 
 bool FindTemplateApprox(ImagingContext imaging, WindowHandle window, uint16_t id, Point& out,
                         const Rect& rect, int32_t percent) {
-    return FindTemplateBitmapApprox(imaging, window, LoadResourceBitmap(id), out, rect, percent);
+    return FindTemplateBitmapApprox(imaging, window, TemplatePicture(imaging.state, id), out, rect, percent);
 }
 
 }  // namespace pz

@@ -31,7 +31,8 @@ bool FindTemplateBitmap(ImagingContext imaging, WindowHandle window, const Bitma
                         const Rect& rect);
 bool FindTemplateBitmapApprox(ImagingContext imaging, WindowHandle window, const Bitmap& tmpl, Point& out,
                               const Rect& rect, int32_t percent);
-// The template is the bitmap resource with that id; a missing one is never found.
+// The template is the picture with that id of the look in use (imaging.pictures), else the
+// bitmap resource; a missing one is never found.
 bool FindTemplate(ImagingContext imaging, WindowHandle window, uint16_t id, Point& out, const Rect& rect);
 bool FindTemplateApprox(ImagingContext imaging, WindowHandle window, uint16_t id, Point& out,
                         const Rect& rect, int32_t percent);

@@ -61,6 +61,9 @@ PZ.Game = class {
     if (screen === 'board' || screen === 'bonus') {
       this.newGame(now);
       if (this.still) this.board.fill();
+      // A chosen buzz word, for screenshots that show letters a dealt one rarely has.
+      const buzz = params.get('buzz');
+      if (buzz && /^[a-pr-z]{1,14}$/.test(buzz)) this.buzz = buzz;
       if (screen === 'bonus') this.startBonus(now);
       const sel = params.get('sel');
       if (sel) this.chain = sel.split(',').map(Number).filter((i) => i >= 0 && i < PZ.CELLS);

@@ -6,6 +6,7 @@
 #include "game/game_layout.h"
 #include "imaging/capture.h"
 #include "imaging/colour_analysis.h"
+#include "look/look.h"
 #include "screen/game_screen.h"
 #include "screen/window_geometry.h"
 
@@ -13,9 +14,7 @@ namespace pz {
 
 namespace {
 
-constexpr ColorRef TEXT_COLOUR = 0x033C5F;
 constexpr ColorRef PAPER_COLOUR = 0x000000;
-constexpr int32_t TEXT_TOLERANCE = 15;
 // A reading that differs from the accepted board in this many cells or fewer is ignored,
 // unless it puts a tile where the board has none.
 constexpr int MISREAD_CELLS = 3;
@@ -23,9 +22,9 @@ constexpr int HALF_BOARD = BOARD_CELLS / 2;
 const char* const BONUS_BUZZ = "( bonus )";
 
 // The board picture with only its letters' pixels kept: what tells a moving tile.
-Bitmap LetterPixels(const Bitmap& board) {
+Bitmap LetterPixels(const Bitmap& board, const Look& look) {
     Bitmap letters;
-    IsolateColour(board, TEXT_COLOUR, PAPER_COLOUR, letters, TEXT_TOLERANCE);
+    IsolateColour(board, look.colours.tileText, PAPER_COLOUR, letters, look.tileTolerance);
     return letters;
 }
 
@@ -38,7 +37,8 @@ std::string WithoutDots(std::string text) {
 
 char GameScreen::ReadCell(const Rect& rect) {
     recog.SetContext(gameWindow, TILE_LETTERS);
-    const std::string text = WithoutDots(recog.ReadText(imaging_, rect, TEXT_COLOUR, PAPER_COLOUR, TEXT_TOLERANCE, 1, true));
+    const std::string text =
+        WithoutDots(recog.ReadText(imaging_, rect, look_.colours.tileText, PAPER_COLOUR, look_.tileTolerance, 1, true));
     return text.empty() ? EMPTY_CELL : text[0];
 }
 
@@ -60,7 +60,7 @@ std::string GameScreen::ReadBoard() {
 std::string GameScreen::ReadBuzzWord() {
     recog.SetContext(gameWindow, BUZZ_LETTERS);
     const Rect strip = FromAnchor(anchor, BUZZ_STRIP);
-    return WithoutDots(recog.ReadText(imaging_, strip, TEXT_COLOUR, PAPER_COLOUR, TEXT_TOLERANCE, 1, true));
+    return WithoutDots(recog.ReadText(imaging_, strip, look_.colours.buzzText, PAPER_COLOUR, look_.buzzTolerance, 1, true));
 }
 
 std::vector<Rect> GameScreen::CellRectsInBoardImage() const {
@@ -77,7 +77,7 @@ std::vector<Rect> GameScreen::CellRectsInBoardImage() const {
 
 // The cells whose tiles moved since an earlier reading, from the board picture of this one.
 std::vector<bool> GameScreen::MovingCells() {
-    return motion_.Moving(LetterPixels(pictures_.boardImage.Picture()), desktop_.TickCount(), CellRectsInBoardImage());
+    return motion_.Moving(LetterPixels(pictures_.boardImage.Picture(), look_), desktop_.TickCount(), CellRectsInBoardImage());
 }
 
 void GameScreen::SampleBoard() {
@@ -94,7 +94,7 @@ void GameScreen::SampleBoard() {
         Bitmap device = std::move(picture);
         ResamplePageArea(device, {b.left, b.top}, scale, pictures_.boardImageRect, picture);
     }
-    motion_.Record(LetterPixels(picture), desktop_.TickCount());
+    motion_.Record(LetterPixels(picture, look_), desktop_.TickCount());
 }
 
 void GameScreen::UpdateBoard() {

@@ -10,7 +10,10 @@ GameScreen::GameScreen(Session& session)
       random_(session.random),
       settings_(session.settings),
       shared_(session.shared),
-      fence_(session.desktop, session.random) {}
+      look_(session.look),
+      fence_(session.desktop, session.random) {
+    recog = TextRecog(look_.Letters());
+}
 
 GameScreen::~GameScreen() = default;
 

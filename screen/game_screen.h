@@ -26,6 +26,7 @@
 
 namespace pz {
 
+class Look;
 struct Session;
 
 // Kinds of game screen, by the anchor picture found (game/game_layout.h).
@@ -174,6 +175,7 @@ private:
     RandomSource& random_;
     const AppSettings& settings_;
     SharedValues& shared_;
+    const Look& look_;
     DiscoveryState discovery_;
     ClickFence fence_;
     // The window's own pixels while the snapshot holds them in page pixels, and the window

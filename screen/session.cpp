@@ -9,8 +9,16 @@ Session::Session(Desktop& desktop, const AppSettings& settings, std::optional<ui
       settings(settings),
       // The worker shuffles with a generator of its own, seeded from the session's.
       engine(this->settings, shared, random.NextSeed()),
+      look(OpenLook(settings.look)),
       screen_(makeScreen ? makeScreen(*this) : std::make_unique<GameScreen>(*this)),
-      screen(*screen_) {}
+      screen(*screen_) {
+    imaging.pictures = &look;
+}
+
+void Session::UseLook(Look other) {
+    look = std::move(other);
+    screen.recog = TextRecog(look.Letters());
+}
 
 Session::~Session() { engine.WaitIdle(); }
 

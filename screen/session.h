@@ -13,6 +13,7 @@
 #include "engine/shared_values.h"
 #include "imaging/imaging_state.h"
 #include "input/random_source.h"
+#include "look/look.h"
 #include "platform/desktop.h"
 #include "screen/game_screen.h"
 #include "settings/app_settings.h"
@@ -23,7 +24,7 @@ struct Session {
     // Builds the session's game screen; tests hand in one of their own.
     using ScreenFactory = std::function<std::unique_ptr<GameScreen>(Session&)>;
 
-    // desktop must outlive the session. Without a seed the random source, and through it the
+    // desktop must outlive the session. The look is the one settings.look names. Without a seed the random source, and through it the
     // engine's list order, is seeded from the system; a seeded session repeats its draws.
     explicit Session(Desktop& desktop, const AppSettings& settings = {},
                      std::optional<uint32_t> seed = std::nullopt, const ScreenFactory& makeScreen = {});
@@ -38,6 +39,11 @@ struct Session {
     AppSettings settings;
     SharedValues shared;
     Engine engine;
+    // What the game screen reads with: its pictures, letters and colours.
+    Look look;
+
+    // Reads with another look from now on.
+    void UseLook(Look other);
 
 private:
     std::unique_ptr<GameScreen> screen_;

@@ -9,6 +9,7 @@
 #include "imaging/colour_analysis.h"
 #include "imaging/template_match.h"
 #include "input/mouse_input.h"
+#include "look/look.h"
 #include "screen/game_screen.h"
 #include "screen/match_tolerance.h"
 
@@ -20,9 +21,7 @@ constexpr int32_t BUTTON_TOLERANCE = 45;
 constexpr int32_t LETTERING_TOLERANCE = 55;
 constexpr int32_t LETTERING_MISMATCH = 20;
 
-constexpr ColorRef PANEL_TEXT = 0x212121;
 constexpr ColorRef BLACK = 0x000000;
-constexpr ColorRef PANEL_ORANGE = 0x0096FF;
 
 Rect Around(Point p, ButtonAround button) {
     return {p.x - button.left, p.y - BUTTON_HALF_HEIGHT, p.x + button.right, p.y + BUTTON_HALF_HEIGHT};
@@ -131,15 +130,16 @@ char GameScreen::EndPanelShows() {
         return '.';
     }
     const Rect text = FromAnchor(p, END_BAR_TEXT);
-    if (CountColourPixels(imaging_, gameWindow, PANEL_TEXT, text, 5) < 50 &&
+    const ColorRef panelText = look_.colours.panelText, panelBand = look_.colours.panelBand;
+    if (CountColourPixels(imaging_, gameWindow, panelText, text, 5) < 50 &&
         CountColourPixels(imaging_, gameWindow, BLACK, text, 5) < 50) {
         return '.';
     }
-    if (CountColourPixels(imaging_, gameWindow, PANEL_ORANGE, FromAnchor(p, END_BAR_ORANGE_BELOW), 35) < 10 &&
-        CountColourPixels(imaging_, gameWindow, PANEL_ORANGE, FromAnchor(p, END_BAR_ORANGE_ABOVE), 35) < 10) {
+    if (CountColourPixels(imaging_, gameWindow, panelBand, FromAnchor(p, END_BAR_ORANGE_BELOW), 35) < 10 &&
+        CountColourPixels(imaging_, gameWindow, panelBand, FromAnchor(p, END_BAR_ORANGE_ABOVE), 35) < 10) {
         return '.';
     }
-    if (CountColourPixels(imaging_, gameWindow, PANEL_TEXT, FromAnchor(p, END_BAR_LABEL), 40) <= 175) {
+    if (CountColourPixels(imaging_, gameWindow, panelText, FromAnchor(p, END_BAR_LABEL), 40) <= 175) {
         return '.';
     }
     region = FromAnchor(p, END_BAR_CLICK);

@@ -48,6 +48,7 @@ constexpr FlagKey PLAY_SOUND{"SOUND", "PlaySoundOnStart2:", &AppSettings::PlaySo
 constexpr FlagKey GOAL_PLAY{"GAME", "goalplay", &AppSettings::goalplay};
 constexpr const char* SOUND_FILE_KEY = "SoundFile:";
 constexpr const char* DICTIONARY_KEY = "Dictionary:";
+constexpr const char* LOOK_KEY = "look";
 constexpr const char* PORTAL_SECTION = "PORTAL";
 constexpr const char* RESTORE_TOKEN_KEY = "RestoreToken:";
 
@@ -97,6 +98,7 @@ AppSettings LoadSettings(const CConfig& config) {
     ReadFlags(config, GAME_FLAGS, s);
     s.Dictionary = config.GetString("GENERAL", DICTIONARY_KEY, defaults.Dictionary);
     s.goalplay = GetFlag(config, GOAL_PLAY, defaults);
+    s.look = config.GetString("GAME", LOOK_KEY, defaults.look);
 
     s.PlaySpeed = ValidPlaySpeed(s.PlaySpeed);
     // A play-time limit always means playing on until the limit ends.
@@ -114,6 +116,10 @@ bool WriteOptions(const CConfig& config, const AppSettings& s) {
     ok = WriteFlags(config, GAME_FLAGS, s) && ok;
     ok = WriteFlags(config, std::initializer_list<FlagKey>{GOAL_PLAY}, s) && ok;
     return ok;
+}
+
+bool WriteLookName(const CConfig& config, const std::string& look) {
+    return config.WriteString("GAME", LOOK_KEY, look);
 }
 
 bool WriteListOrder(const CConfig& config, const AppSettings& s) {

@@ -41,6 +41,9 @@ struct AppSettings {
     bool waitforhalfletters = true;
     std::string Dictionary = "dictionary.dat";
     bool goalplay = false;
+    // The look the game is read with: a folder name in looks/ of the data folder or a path;
+    // empty for the shipped look.
+    std::string look;
 };
 
 // PlayTime value that means "never stop".
@@ -55,6 +58,8 @@ bool WriteOptions(const CConfig& config, const AppSettings& settings);
 bool WriteListOrder(const CConfig& config, const AppSettings& settings);
 // The dictionary editor's choice of word file.
 bool WriteDictionaryName(const CConfig& config, const std::string& name);
+// The look chosen by its teaching or the options.
+bool WriteLookName(const CConfig& config, const std::string& look);
 // The desktop portal's token for the screen-sharing consent the user gave ([PORTAL]
 // RestoreToken:), kept when the portal grants a new one.
 bool WritePortalRestoreToken(const CConfig& config, const std::string& token);

@@ -238,7 +238,7 @@ private slots:
         CBaseTemplateDlg& w = f.Start();
         // 0 stands for a separator.
         const QList<QPair<QString, QList<int>>> expected{
-            {"Options", {32771, 0, 32799, 0, 32772}},
+            {"Options", {32771, 0, 32799, 32800, 0, 32772}},
             {"Rooms", {32778}},
             {"Help", {32774, 0, 32775, 32781, 0, 32777}},
         };

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "game/template_cuts.h"
 #include "imaging/capture.h"
 #include "imaging/png_io.h"
 
@@ -41,50 +42,6 @@ const Shot SHOTS[] = {
     {"inter_back_lit", "screen=interstitial&still=1&back=1&hover=btn_backgame"},
 };
 
-struct Cut {
-    int id;
-    const char* shot;
-    int x, y, width, height;  // page pixels
-};
-
-const Cut CUTS[] = {
-    // Anchors: 19 x 19 around the anchor point of each screen kind; the home icon.
-    {157, "board", 551, 551, 19, 19},
-    {225, "menu2", 611, 411, 19, 19},
-    {214, "end1", 391, 391, 19, 19},
-    {221, "end3", 391, 391, 19, 19},
-    {988, "end1", 809, 73, 23, 23},
-    // Board screen: the bonus plank and the skip button.
-    {230, "bonus", 500, 43, 46, 16},
-    {231, "bonus", 106, 46, 36, 11},
-    {232, "bonus_lit", 106, 46, 36, 11},
-    // Menu buttons.
-    {233, "menu2", 373, 276, 41, 29},
-    {234, "menu2_lit", 373, 276, 41, 29},
-    {228, "menu5", 463, 271, 23, 30},
-    {229, "menu5_lit", 463, 271, 23, 30},
-    {226, "menu6", 447, 267, 55, 30},
-    {227, "menu6_lit", 450, 267, 49, 30},
-    // End of game: the button, the panel corner, the bar ends, the lone button.
-    {171, "end1", 548, 346, 18, 30},
-    {174, "end1_lit", 548, 346, 18, 30},
-    {190, "end1", 611, 230, 9, 9},
-    {998, "end2", 330, 437, 7, 23},
-    {996, "end2", 330, 436, 7, 25},
-    {997, "end2", 584, 436, 6, 25},
-    {215, "end3", 490, 351, 20, 43},
-    {222, "end3_lit", 490, 351, 20, 43},
-    // Interstitial: strips across the lettering of its buttons.
-    {987, "inter", 384, 516, 85, 8},
-    {986, "inter_lit", 384, 516, 85, 8},
-    {991, "inter", 381, 216, 78, 9},
-    {992, "inter_game_lit", 379, 216, 83, 8},
-    {989, "inter_back", 379, 216, 82, 9},
-    {990, "inter_back_lit", 379, 216, 83, 9},
-};
-
-constexpr int PAGE_WIDTH = 848;
-constexpr int PAGE_HEIGHT = 600;
 
 int ListShots() {
     for (const Shot& shot : SHOTS) std::printf("%s %s\n", shot.name, shot.query);
@@ -96,15 +53,15 @@ int CutAll(const std::string& shotsDir, const std::string& outDir) {
     for (const Shot& shot : SHOTS) {
         std::string error;
         pz::Bitmap bitmap = pz::ReadPng(shotsDir + "/" + shot.name + ".png", &error);
-        if (bitmap.Width() != PAGE_WIDTH || bitmap.Height() != PAGE_HEIGHT) {
+        if (bitmap.Width() != pz::LAYOUT_PAGE_SIZE.x || bitmap.Height() != pz::LAYOUT_PAGE_SIZE.y) {
             std::fprintf(stderr, "pz_cut_templates: %s: not an 848 x 600 page %s\n", shot.name, error.c_str());
             return 1;
         }
         shots[shot.name] = std::move(bitmap);
     }
-    for (const Cut& cut : CUTS) {
+    for (const pz::TemplateCut& cut : pz::TEMPLATE_CUTS) {
         pz::Bitmap piece;
-        pz::CropBitmap(shots[cut.shot], {cut.x, cut.y, cut.x + cut.width - 1, cut.y + cut.height - 1}, piece);
+        pz::CropBitmap(shots[cut.screen], pz::CutRect(cut), piece);
         std::string error;
         std::string path = outDir + "/" + std::to_string(cut.id) + ".png";
         if (!pz::WritePng(path, piece, &error)) {
@@ -112,7 +69,7 @@ int CutAll(const std::string& shotsDir, const std::string& outDir) {
             return 1;
         }
     }
-    std::printf("%zu templates written to %s\n", std::size(CUTS), outDir.c_str());
+    std::printf("%zu templates written to %s\n", std::size(pz::TEMPLATE_CUTS), outDir.c_str());
     return 0;
 }
 

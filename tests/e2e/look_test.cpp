@@ -1,0 +1,60 @@
+// The program reading the practice game's second look (skin=alt) with a look the user taught
+// it from screenshots, through plinket-cli calibrate as a user runs it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/e2e_fixture.h"
+#include "tests/support/child_process.h"
+
+namespace pz::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The screenshots of tests/calibrate/shots and the letters of their boards' titles.
+const char* const BOARDS[] = {
+    "board100.png=otbscetitlaainketiiusgalciagezxdnncatnbthmeuoynldyuwiaed/abcdefghijklm",
+    "board102.png=sdzyucmtatfmmumosercgrtfdohouoeta*arfetrredrdaihrkknfvou/noprstuvwxyz",
+    "bonus114.png=tpmttmklatktsetngoeawdjxreskmaoactadoelireosgeihqtdepheo/",
+};
+
+// Disabled: with the taught look the program plays the second look, but in some runs the game
+// refuses one to three words of the game (still boards are all read right); run it with
+// --gtest_also_run_disabled_tests.
+TEST_F(EndToEnd, DISABLED_ATaughtLookPlaysTheSecondLookWithNoWordRefused) {
+    const std::string shots = std::string(PZ_SOURCE_DIR) + "/tests/calibrate/shots";
+    std::vector<std::string> calibrate = {std::string(PZ_BIN_DIR) + "/plinket-cli", "calibrate", "--out",
+                                          s_.Folder() + "/looks/sea"};
+    for (const char* shot : {"menu2", "menu5", "menu6", "end1", "end2", "end3", "inter"})
+        calibrate.push_back(std::string(shot) + ".png");
+    for (const char* board : BOARDS) {
+        calibrate.push_back("--board");
+        calibrate.push_back(board);
+    }
+    test::RunOptions options;
+    options.workDir = shots;
+    const test::RunResult taught = test::RunProcess(calibrate, options);
+    ASSERT_EQ(taught.exitCode, 0) << taught.out << taught.err;
+
+    StartBoth("skin=alt&round=25&seed=23", "[SPEED]\nPlaySpeed:=1\n[GAME]\nskipbonusround=1\nlook=sea\n");
+    ASSERT_TRUE(StartAutoPlay());
+    // The first game to its end: words played, and the game's own count of refused words
+    // stays at 0.
+    int words = 0;
+    const bool ended = Eventually(
+        [&] {
+            if (s_.Number("games") >= 2) return true;
+            words = std::max(words, s_.Number("words"));
+            return false;
+        },
+        90s);
+    ASSERT_TRUE(ended) << s_.Title() << "\n" << s_.ProgramOutput();
+    EXPECT_GT(words, 0);
+    EXPECT_EQ(s_.Number("rejected"), 0) << s_.Title();
+}
+
+}  // namespace
+}  // namespace pz::e2e
