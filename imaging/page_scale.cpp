@@ -43,6 +43,13 @@ Rect PageToWindow(const PageScale& scale, const Rect& page) {
             EdgeToDevice(page.right + 1, p, scale.phase.x) - 1, EdgeToDevice(page.bottom + 1, p, scale.phase.y) - 1};
 }
 
+Rect PageAreaToWindow(const PageScale& scale, const Rect& page) {
+    if (scale.IsUnit()) return page;
+    const int32_t p = scale.percent;
+    return {EdgeToDevice(page.left, p, scale.phase.x), EdgeToDevice(page.top, p, scale.phase.y),
+            EdgeToDevice(page.right, p, scale.phase.x), EdgeToDevice(page.bottom, p, scale.phase.y)};
+}
+
 Rect WindowToPage(const PageScale& scale, const Rect& window) {
     if (scale.IsUnit()) return window;
     // The first page pixel whose centre lies at or after a window pixel, in whole hundredths.

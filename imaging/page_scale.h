@@ -32,6 +32,10 @@ PageScale ScaleWithPageAt(int32_t percent, Point pageOrigin);
 // covers (right and bottom included, as capture rectangles are).
 Point PageToWindow(const PageScale& scale, Point page);
 Rect PageToWindow(const PageScale& scale, const Rect& page);
+// The window area of a page area whose right and bottom are edges, not pixels, as click
+// regions are: its right and bottom stay edges. A point clicked anywhere in it lands on the
+// page inside the area, never on the page pixel past its edge.
+Rect PageAreaToWindow(const PageScale& scale, const Rect& page);
 // The page pixels whose centres a window rectangle holds (none: right below left).
 Rect WindowToPage(const PageScale& scale, const Rect& window);
 // How many whole page pixels a window length of device pixels holds.

@@ -18,8 +18,9 @@ protected:
     ScaledEndToEnd() : EndToEnd(test::TestXServer::Options{1920, 1200}) {}
 };
 
-// Disabled: at the fastest play speed some words are still refused at 1.5 (4 or 5 a game),
-// while plinket-cli play at the default speed plays them all; the cause is open.
+// Disabled: at the fastest play speed a word is still refused now and then at 1.5 (none in
+// one run, 2 in another) though lost clicks on the enter button's edge no longer cause it;
+// and the score is read once the next game has set it back to 0.
 TEST_F(ScaledEndToEnd, DISABLED_PlaysAGameAtScaleOneAndAHalfWithNoWordRefused) {
     ASSERT_TRUE(s_.StartGame("round=25&seed=61", {"--scale", "1.5"})) << s_.Error();
     ASSERT_TRUE(s_.StartProgram(TestIni(), false)) << s_.Error();

@@ -76,6 +76,11 @@ TEST(PageScale, PagePlacesMapToTheWindowPixelsThatShowThem) {
         EXPECT_EQ(window.Pixel(w.left, w.top), page.Pixel(10, 5));
         EXPECT_EQ(window.Pixel(w.right, w.bottom), page.Pixel(20, 9));
         EXPECT_EQ(WindowToPage(scale, w), r);
+        // As a click area, its right and bottom are edges: no point clicked in its window
+        // area shows the page pixel past them.
+        const Rect a = PageAreaToWindow(scale, r);
+        EXPECT_EQ(window.Pixel(a.left, a.top), page.Pixel(10, 5));
+        EXPECT_EQ(window.Pixel(a.right - 1, a.bottom - 1), page.Pixel(19, 8));
     }
 }
 
@@ -84,6 +89,7 @@ TEST(PageScale, TheUnitScaleLeavesEverythingAlone) {
     EXPECT_TRUE(unit.IsUnit());
     const Rect r{-5, 3, 900, 700};
     EXPECT_EQ(PageToWindow(unit, r), r);
+    EXPECT_EQ(PageAreaToWindow(unit, r), r);
     EXPECT_EQ(WindowToPage(unit, r), r);
     EXPECT_EQ(PageLength(unit, 1050, false), 1050);
 }
