@@ -1,6 +1,7 @@
 #include "tests/e2e/e2e_stack.h"
 
 #include <X11/Xlib.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -143,6 +144,17 @@ void E2eStack::StopGame() {
     game_ = 0;
 }
 
+bool E2eStack::KillBrowser() {
+    if (!game_) return false;
+    // The browser's own process, from the window; the launcher script then ends by itself.
+    const pid_t browser = std::atoi(Xdotool("getwindowpid " + std::to_string(game_)).c_str());
+    if (browser <= 0 || kill(browser, SIGKILL) != 0) return false;
+    const WindowHandle killed = game_;
+    const bool gone = Eventually([&] { return !desktop_->IsWindow(killed); }, 10s);
+    if (gone) game_ = 0;
+    return gone;
+}
+
 std::string E2eStack::Title() { return game_ ? desktop_->Title(game_) : std::string(); }
 
 int E2eStack::Number(const std::string& key) {
@@ -170,13 +182,16 @@ bool E2eStack::StartProgram(const std::string& ini, bool besideTheGame) {
     if (!Ok()) return false;
     std::error_code failed;
     // The program finds its files beside its own executable, so it runs from a copy.
-    fs::copy_file(BIN_DIR + "/plinket", folder_ + "/plinket", failed);
-    if (!failed) fs::copy_file(BIN_DIR + "/dictionary.dat", folder_ + "/dictionary.dat", failed);
+    const auto overwrite = fs::copy_options::overwrite_existing;
+    fs::copy_file(BIN_DIR + "/plinket", folder_ + "/plinket", overwrite, failed);
+    if (!failed) fs::copy_file(BIN_DIR + "/dictionary.dat", folder_ + "/dictionary.dat", overwrite, failed);
     if (failed) {
         error_ = "cannot copy plinket and dictionary.dat from " + BIN_DIR + ": " + failed.message();
         return false;
     }
     if (!ini.empty()) WriteFile("Mobrix.ini", ini);
+    program_.reset();
+    programWindow_ = 0;
     program_ = std::make_unique<test::ChildProcess>(
         std::vector<std::string>{folder_ + "/plinket"},
         test::RunOptions{.env = {"DISPLAY=" + Display()}, .workDir = folder_, .outputFile = folder_ + "/output.txt"});
@@ -243,6 +258,12 @@ void E2eStack::ClickButton(const Button& button) {
 }
 
 void E2eStack::Activate(WindowHandle w) { Xdotool("windowactivate --sync " + std::to_string(w)); }
+
+bool E2eStack::AnyButtonHeld() {
+    return desktop_->IsAsyncKeyDown(uint16_t(VirtualKey::LeftButton)) ||
+           desktop_->IsAsyncKeyDown(uint16_t(VirtualKey::RightButton)) ||
+           desktop_->IsAsyncKeyDown(uint16_t(VirtualKey::MiddleButton));
+}
 
 Bitmap E2eStack::Shot(WindowHandle w) {
     Rect r;

@@ -40,12 +40,13 @@ public:
 
     // Stops the window manager only; the server keeps running.
     void StopWindowManager();
+    // Starts the window manager (again); true once it manages windows.
+    bool StartWindowManager();
     // Stops both now (the destructor does it too). Clients see their connection die.
     void Stop();
 
 private:
     bool StartServer(const Options& options);
-    bool StartWindowManager();
 
     std::unique_ptr<ChildProcess> server_;
     std::unique_ptr<ChildProcess> windowManager_;
