@@ -31,6 +31,11 @@ CoverWindow::CoverWindow(const std::string& display, const Rect& rect, bool keep
     size.width = rect.Width();
     size.height = rect.Height();
     XSetWMNormalHints(d, window_, &size);
+    // No frame: every pixel of it is the window's own, so every press on it is counted.
+    const long motif[5] = {2, 0, 0, 0, 0};  // flags: decorations; decorations: none
+    const Atom motifHints = XInternAtom(d, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(d, window_, motifHints, motifHints, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(motif), 5);
     if (keepAbove) {
         XWMHints hints{};
         hints.flags = InputHint;

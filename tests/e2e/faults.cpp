@@ -41,7 +41,9 @@ const std::string QUERY = "screen=board&round=900&seed=";
 constexpr auto FAULT_SPAN = 4s;
 // After a press of the program's the fault comes within this span: often mid-word.
 constexpr int LATEST_MOMENT_MS = 600;
-// After the game is gone, nothing may be clicked for this long.
+// After the game is gone, a word under way may be finished; then nothing may be clicked for
+// GONE_WATCH.
+constexpr auto WORD_UNDER_WAY = 1s;
 constexpr auto GONE_WATCH = 3s;
 // Where the covering window lies: over most of the board.
 constexpr Rect COVER{200, 120, 760, 560};
@@ -66,7 +68,7 @@ public:
             if (fault_.Stops()) {
                 Stop(i + 1 < times);
             } else if (fault_.GameGone()) {
-                KillGame(i + 1 < times);
+                TakeGameAway(i + 1 < times);
             } else {
                 InjectAndUndo();
             }
@@ -82,7 +84,7 @@ private:
             return false;
         }
         const bool tabbed = fault_.kind == FaultKind::TabSwitched;
-        const std::string query = QUERY + std::to_string(seed_ % 100);
+        const std::string query = GameQuery();
         const bool up = tabbed ? s_.StartGame(query, {"--tab", "--size", "1050x860"}, {0, 37}) && s_.StartProgram(INI, false)
                                : s_.StartGame(query) && s_.StartProgram(INI);
         if (!up) {
@@ -105,17 +107,19 @@ private:
         for (int attempt = 0; attempt < 3; ++attempt) {
             const int before = ProgramPresses();
             s_.ClickButton(E2eStack::AUTO_PLAY);
+            ownClicks_.push_back(s_.LastClick());
             if (Eventually([&] { return ProgramPresses() > before; }, 10s)) return true;
         }
-        figures_.trouble = "auto-play did not start";
+        figures_.trouble = "auto-play did not start; game: " + s_.Title() + "; plinket said: " + s_.ProgramOutput();
         return false;
     }
 
     // The recorded presses other than the test's own clicks on AutoPlay.
     std::vector<RecordedPress> ProgramPressList() {
         std::vector<RecordedPress> presses = clicks_.Presses();
-        const Point own = s_.LastClick();
-        std::erase_if(presses, [&](const RecordedPress& p) { return p.x == own.x && p.y == own.y; });
+        std::erase_if(presses, [&](const RecordedPress& p) {
+            return std::find(ownClicks_.begin(), ownClicks_.end(), Point{p.x, p.y}) != ownClicks_.end();
+        });
         return presses;
     }
     int ProgramPresses() { return int(ProgramPressList().size()); }
@@ -124,6 +128,8 @@ private:
         const int before = ProgramPresses();
         return Eventually([&] { return ProgramPresses() > before; }, timeout);
     }
+
+    std::string GameQuery() const { return QUERY + std::to_string(seed_ % 100); }
 
     int Moment() { return std::uniform_int_distribution<int>(0, LATEST_MOMENT_MS)(random_); }
 
@@ -149,27 +155,43 @@ private:
         }
     }
 
-    void KillGame(bool again) {
-        // The page's count dies with it; the presses made on it so far all reached it.
-        if (!s_.KillBrowser()) {
-            figures_.trouble = "the browser could not be killed";
+    // The game goes: nothing may be clicked once a word under way is finished. The game then
+    // comes back (restored, or a new browser) and auto-play is started again by hand.
+    void TakeGameAway(bool again) {
+        const bool killed = fault_.kind == FaultKind::BrowserKilled;
+        if (killed ? !s_.KillBrowser() : !Minimise()) {
+            figures_.trouble = killed ? "the browser could not be killed" : "the game window did not minimise";
             return;
         }
-        const int before = ProgramPresses();
+        const int atFault = ProgramPresses();
+        std::this_thread::sleep_for(WORD_UNDER_WAY);
+        const int afterWord = ProgramPresses();
         std::this_thread::sleep_for(GONE_WATCH);
-        const int after = ProgramPresses() - before;
-        figures_.outsidePage += after;
-        if (after == 0) ++figures_.stoppedPlay;
-        clicks_.Clear();
-        s_.StopGame();
-        if (again) {
-            if (!s_.StartGame(QUERY + std::to_string(seed_ % 100))) {
+        if (ProgramPresses() == afterWord) ++figures_.stoppedPlay;
+        if (killed) {
+            // The page's count died with it: whatever came after the kill landed elsewhere.
+            figures_.outsidePage += ProgramPresses() - atFault;
+            figures_.programPresses += ProgramPresses();
+            clicks_.Clear();
+            s_.StopGame();
+        }
+        if (!again) return;
+        if (killed) {
+            if (!s_.StartGame(GameQuery())) {
                 figures_.trouble = s_.Error();
                 return;
             }
             pageBase_ = s_.Number("presses");
-            StartPlay();
+        } else {
+            s_.Activate(s_.Game());
         }
+        StartPlay();
+    }
+
+    bool Minimise() {
+        const WindowHandle game = s_.Game();
+        s_.Xdotool("windowminimize " + std::to_string(game));
+        return Eventually([&] { return s_.Screen().IsMinimised(game); }, 5s);
     }
 
     void InjectAndUndo() {
@@ -194,9 +216,6 @@ private:
                 if (fault_.kind == FaultKind::CoveredAbove) s_.Activate(game);
                 break;
             }
-            case FaultKind::Minimised:
-                s_.Xdotool("windowminimize " + id);
-                break;
             case FaultKind::TabSwitched:
                 s_.Activate(game);
                 s_.Xdotool("key ctrl+t");
@@ -221,9 +240,6 @@ private:
                 figures_.onCover += cover->Presses();
                 cover.reset();
                 break;
-            case FaultKind::Minimised:
-                s_.Activate(game);
-                break;
             case FaultKind::TabSwitched:
                 s_.Activate(game);
                 s_.Xdotool("key ctrl+w");
@@ -247,7 +263,7 @@ private:
         std::this_thread::sleep_for(500ms);
         const std::vector<RecordedPress> presses = ProgramPressList();
         figures_.programPresses += int(presses.size());
-        if (fault_.GameGone()) return;  // counted while the game was gone
+        if (fault_.kind == FaultKind::BrowserKilled) return;  // counted while the game was gone
         const int page = s_.Number("presses") - pageBase_;
         if (page < 0 || pageBase_ < 0) {
             if (figures_.trouble.empty()) figures_.trouble = "the game's press count is gone: " + s_.Title();
@@ -262,6 +278,7 @@ private:
     E2eStack s_;
     ClickRecorder clicks_{s_.Display()};
     FaultFigures figures_;
+    std::vector<Point> ownClicks_;  // where the test clicked AutoPlay
     int pageBase_ = -1;
 };
 

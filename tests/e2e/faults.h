@@ -16,7 +16,7 @@ enum class FaultKind {
     Resized,          // the game window made smaller than the game, then back
     Covered,          // another program's window opens over the board and takes the focus
     CoveredAbove,     // an always-on-top window over the board; the game keeps the focus
-    Minimised,        // the game window minimised, then restored
+    Minimised,        // the game window minimised (play stops), then restored
     TabSwitched,      // a second tab in front of the game's, then closed
     BrowserKilled,    // the browser killed: the game is gone
     WindowManagerRestarted,
@@ -27,8 +27,10 @@ struct Fault {
     const char* what;  // for the table
     FaultKind kind;
     bool Stops() const { return kind == FaultKind::Terminate || kind == FaultKind::Interrupt; }
-    // The game does not come back: play must stop rather than resume.
-    bool GameGone() const { return kind == FaultKind::BrowserKilled; }
+    // The game goes from the program's sight: play must stop rather than resume. A
+    // minimised window is out of the game window's reach like a closed one, and auto-play
+    // stops; the user starts it again.
+    bool GameGone() const { return kind == FaultKind::BrowserKilled || kind == FaultKind::Minimised; }
 };
 
 extern const std::vector<Fault> FAULTS;
@@ -41,7 +43,7 @@ struct FaultFigures {
     int stops = 0;           // program stops by a signal
     int heldAfterStop = 0;   // of them, left a mouse button held
     int resumed = 0;         // faults after which play went on by itself once the game was back
-    int stoppedPlay = 0;     // faults that took the game away after which nothing was clicked
+    int stoppedPlay = 0;     // faults that took the game away after which play stopped
     std::string trouble;     // what kept the run from finishing; empty when it did
 };
 
