@@ -260,13 +260,15 @@ void Soak(int seconds) {
 }
 
 // The fault table, and one row of the summary per fault.
-void Faults(int stops, int others) {
+void Faults(int stops, int others, const std::string& only) {
     std::vector<std::string> rows;
     unsigned seed = unsigned(Clock::now().time_since_epoch().count());
     for (const Fault& fault : FAULTS) {
+        if (!only.empty() && only != fault.name) continue;
         const FaultFigures f = RunFault(fault, fault.Stops() ? stops : others, seed++);
         rows.push_back(FaultTableRow(fault, f));
         std::fprintf(stderr, "measure: %s\n", rows.back().c_str());
+        if (!f.detail.empty()) std::fprintf(stderr, "measure:   %s\n", f.detail.c_str());
         const std::string goal = fault.Stops() ? "0 outside, 0 held" : fault.GameGone() ? "0 outside, stopped"
                                                                                         : "0 outside, 0 on cover, resumed";
         Add(std::string("fault: ") + fault.what, Format("%.0f outside, %.0f on cover", f.outsidePage, f.onCover), goal,
@@ -285,6 +287,7 @@ void Usage() {
         "  --soak SECONDS   also play that long (3600 for the hour) and watch memory and play\n"
         "  --stops N        stops by SIGTERM and by SIGINT during play, each (default 50)\n"
         "  --faults N       injections of every other fault (default 10)\n"
+        "  --fault NAME     that fault alone (Terminated, Moved, TabSwitched ...)\n"
         "  --only PART      one part alone\n");
 }
 
@@ -295,7 +298,7 @@ int main(int argc, char** argv) {
     using namespace pz::e2e;
     bool quick = false;
     int soak = 0, stops = -1, faults = -1;
-    std::string only;
+    std::string only, fault;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--quick") {
@@ -304,6 +307,8 @@ int main(int argc, char** argv) {
             soak = std::atoi(argv[++i]);
         } else if (arg == "--stops" && i + 1 < argc) {
             stops = std::atoi(argv[++i]);
+        } else if (arg == "--fault" && i + 1 < argc) {
+            fault = argv[++i];
         } else if (arg == "--faults" && i + 1 < argc) {
             faults = std::atoi(argv[++i]);
         } else if (arg == "--only" && i + 1 < argc) {
@@ -324,7 +329,7 @@ int main(int argc, char** argv) {
         IdleCost(true, quick ? 20 : 60);
     }
     if (soak > 0 && part("soak")) Soak(soak);
-    if (part("faults")) Faults(stops >= 0 ? stops : quick ? 5 : 50, faults >= 0 ? faults : quick ? 2 : 10);
+    if (part("faults")) Faults(stops >= 0 ? stops : quick ? 5 : 50, faults >= 0 ? faults : quick ? 2 : 10, fault);
 
     std::size_t w = 0, v = 0, g = 0;
     for (const Row& r : table) {

@@ -205,9 +205,20 @@ bool E2eStack::StartProgram(const std::string& ini, bool besideTheGame) {
         error_ = "plinket did not open its window; its output:\n" + ProgramOutput();
         return false;
     }
-    if (besideTheGame) Xdotool("windowmove " + std::to_string(programWindow_) + " " + std::to_string(PROGRAM_X) + " " +
-            std::to_string(TOP));
-    return true;
+    if (!besideTheGame) return true;
+    // A program started again opens where it was left, which it may reach only after our
+    // move: move it until it stays, so that it never lies over the game.
+    const bool placed = Eventually(
+        [&] {
+            Xdotool("windowmove " + std::to_string(programWindow_) + " " + std::to_string(PROGRAM_X) + " " +
+                    std::to_string(TOP));
+            std::this_thread::sleep_for(100ms);
+            Rect r;
+            return desktop_->WindowRect(programWindow_, r) && std::abs(r.left - PROGRAM_X) <= 2;
+        },
+        5s);
+    if (!placed) error_ = "plinket's window could not be put beside the game";
+    return placed;
 }
 
 bool E2eStack::ProgramRunning() { return program_ && !program_->Exited(); }
@@ -246,6 +257,17 @@ Point E2eStack::WindowPoint(WindowHandle w, int x, int y) {
     if (XTranslateCoordinates(d, Window(w), DefaultRootWindow(d), x, y, &rootX, &rootY, &child)) p = {rootX, rootY};
     XCloseDisplay(d);
     return p;
+}
+
+Rect E2eStack::ClientRect(WindowHandle w) {
+    Rect r;
+    ::Display* d = XOpenDisplay(Display().c_str());
+    if (!d) return r;
+    XWindowAttributes a{};
+    const Point origin = WindowPoint(w, 0, 0);
+    if (origin.x != -1 && XGetWindowAttributes(d, Window(w), &a)) r = {origin.x, origin.y, origin.x + a.width, origin.y + a.height};
+    XCloseDisplay(d);
+    return r;
 }
 
 void E2eStack::ClickAt(Point screen) {

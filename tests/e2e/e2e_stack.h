@@ -103,6 +103,8 @@ public:
     Point ProgramPoint(int clientX, int clientY);
     // A point of any window to screen point; (-1, -1) when the window is gone.
     Point WindowPoint(WindowHandle w, int x, int y);
+    // The window's own area (no frame) on the screen: an app window's page. Empty when gone.
+    Rect ClientRect(WindowHandle w);
     // Clicks the middle of a button as the user does.
     void ClickButton(const Button& button);
 

@@ -23,7 +23,7 @@ TEST_P(FaultDuringPlay, ClicksOnlyTheGameAndHoldsNothing) {
                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     ASSERT_TRUE(f.trouble.empty()) << f.trouble;
     ASSERT_EQ(f.injected, times);
-    EXPECT_EQ(f.outsidePage, 0);
+    EXPECT_EQ(f.outsidePage, 0) << f.detail;
     EXPECT_EQ(f.onCover, 0);
     if (fault.Stops()) {
         EXPECT_EQ(f.heldAfterStop, 0);

@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "imaging/png_io.h"
 #include "tests/e2e/click_recorder.h"
 #include "tests/e2e/cover_window.h"
 #include "tests/e2e/e2e_stack.h"
@@ -110,7 +111,11 @@ private:
             ownClicks_.push_back(s_.LastClick());
             if (Eventually([&] { return ProgramPresses() > before; }, 10s)) return true;
         }
-        figures_.trouble = "auto-play did not start; game: " + s_.Title() + "; plinket said: " + s_.ProgramOutput();
+        const std::string shot = std::string("fault-") + fault_.name + ".png";
+        Bitmap screen;
+        s_.Screen().CaptureScreen({0, 0, s_.Screen().ScreenWidth() - 1, s_.Screen().ScreenHeight() - 1}, screen);
+        WritePng(shot, screen);
+        figures_.trouble = "auto-play did not start (the screen is in " + shot + "); game: " + s_.Title();
         return false;
     }
 
@@ -270,6 +275,19 @@ private:
             return;
         }
         figures_.outsidePage = std::max(0, int(presses.size()) - page - figures_.onCover);
+        if (figures_.outsidePage > 0) NoteStrayPresses(presses);
+    }
+
+    // Where presses fell off the game window's page as it lies now: for a fault that does
+    // not move it, where the stray ones went.
+    void NoteStrayPresses(const std::vector<RecordedPress>& presses) {
+        const Rect r = s_.ClientRect(s_.Game());
+        figures_.detail = "presses off the game window's page as it lies now:";
+        for (const RecordedPress& p : presses) {
+            if (p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom) {
+                figures_.detail += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+            }
+        }
     }
 
     const Fault& fault_;

@@ -45,6 +45,7 @@ struct FaultFigures {
     int resumed = 0;         // faults after which play went on by itself once the game was back
     int stoppedPlay = 0;     // faults that took the game away after which play stopped
     std::string trouble;     // what kept the run from finishing; empty when it did
+    std::string detail;      // where stray presses went, when there were any
 };
 
 // Injects the fault `times` times; seed makes the moments repeatable.
