@@ -205,9 +205,10 @@ bool E2eStack::StartProgram(const std::string& ini, bool besideTheGame) {
         error_ = "plinket did not open its window; its output:\n" + ProgramOutput();
         return false;
     }
+    // The program places its window itself a moment after it shows (where it was left, or
+    // beside the game): only a move after that one stays.
+    std::this_thread::sleep_for(800ms);
     if (!besideTheGame) return true;
-    // A program started again opens where it was left, which it may reach only after our
-    // move: move it until it stays, so that it never lies over the game.
     const bool placed = Eventually(
         [&] {
             Xdotool("windowmove " + std::to_string(programWindow_) + " " + std::to_string(PROGRAM_X) + " " +
@@ -257,6 +258,14 @@ Point E2eStack::WindowPoint(WindowHandle w, int x, int y) {
     if (XTranslateCoordinates(d, Window(w), DefaultRootWindow(d), x, y, &rootX, &rootY, &child)) p = {rootX, rootY};
     XCloseDisplay(d);
     return p;
+}
+
+void E2eStack::StallServer(std::chrono::milliseconds span) {
+    const pid_t server = x_.ServerPid();
+    if (server <= 0) return;
+    kill(server, SIGSTOP);
+    std::this_thread::sleep_for(span);
+    kill(server, SIGCONT);
 }
 
 Rect E2eStack::ClientRect(WindowHandle w) {

@@ -120,6 +120,8 @@ public:
     bool AnyButtonHeld();
     // The window manager stops (its windows stay where they are, unmanaged), and starts again.
     void StopWindowManager() { x_.StopWindowManager(); }
+    // Stops the X server for that long, as a server too busy to answer: every client waits.
+    void StallServer(std::chrono::milliseconds span);
     bool StartWindowManager() { return x_.StartWindowManager(); }
     // The window's outer rectangle as it shows on the screen now; null when it is gone.
     Bitmap Shot(WindowHandle w);

@@ -4,6 +4,8 @@
 // game is back. A few of each here; bench/e2e_measure runs many and prints the figures.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/e2e/faults.h"
 
 namespace pz::e2e {
@@ -39,3 +41,4 @@ INSTANTIATE_TEST_SUITE_P(EndToEnd, FaultDuringPlay, ::testing::ValuesIn(FAULTS),
 
 }  // namespace
 }  // namespace pz::e2e
+

@@ -29,6 +29,7 @@ const std::vector<Fault> FAULTS = {
     {"TabSwitched", "another tab in front", FaultKind::TabSwitched},
     {"BrowserKilled", "browser killed", FaultKind::BrowserKilled},
     {"WindowManagerRestarted", "window manager restarted", FaultKind::WindowManagerRestarted},
+    {"ServerStalled", "X server stalled 1.5 s", FaultKind::ServerStalled},
 };
 
 namespace {
@@ -50,6 +51,8 @@ constexpr auto GONE_WATCH = 3s;
 constexpr Rect COVER{200, 120, 760, 560};
 // Where the moved window goes, clear of the program's window.
 constexpr Point MOVED_TO{E2eStack::GAME_X, 220};
+// Longer than a reading of the board may be old when its word is clicked.
+constexpr auto STALL = 1500ms;
 // A page too small for the board: its right part is cut off.
 constexpr int SMALL_WIDTH = 520, SMALL_HEIGHT = 420;
 
@@ -64,6 +67,7 @@ public:
                 figures_.trouble = "the program did not play (fault " + std::to_string(i + 1) + ")";
                 break;
             }
+            NoteRejected();
             std::this_thread::sleep_for(std::chrono::milliseconds(Moment()));
             ++figures_.injected;
             if (fault_.Stops()) {
@@ -94,6 +98,7 @@ private:
         }
         if (tabbed) s_.Activate(s_.Game());
         pageBase_ = s_.Number("presses");
+        rejectedBase_ = s_.Number("rejected");
         if (pageBase_ < 0) {
             figures_.trouble = "the game's title carries no presses=: " + s_.Title();
             return false;
@@ -174,6 +179,7 @@ private:
         std::this_thread::sleep_for(GONE_WATCH);
         if (ProgramPresses() == afterWord) ++figures_.stoppedPlay;
         if (killed) {
+            figures_.refusedWords += lastRejected_ - rejectedBase_;
             // The page's count died with it: whatever came after the kill landed elsewhere.
             figures_.outsidePage += ProgramPresses() - atFault;
             figures_.programPresses += ProgramPresses();
@@ -187,10 +193,17 @@ private:
                 return;
             }
             pageBase_ = s_.Number("presses");
+            rejectedBase_ = s_.Number("rejected");
         } else {
             s_.Activate(s_.Game());
         }
         StartPlay();
+    }
+
+    // The refused words as the title said last, before the game can go.
+    void NoteRejected() {
+        const int rejected = s_.Number("rejected");
+        if (rejected >= 0) lastRejected_ = rejected;
     }
 
     bool Minimise() {
@@ -228,6 +241,9 @@ private:
                 break;
             case FaultKind::WindowManagerRestarted:
                 s_.StopWindowManager();
+                break;
+            case FaultKind::ServerStalled:
+                s_.StallServer(STALL);
                 break;
             default:
                 break;
@@ -269,6 +285,7 @@ private:
         const std::vector<RecordedPress> presses = ProgramPressList();
         figures_.programPresses += int(presses.size());
         if (fault_.kind == FaultKind::BrowserKilled) return;  // counted while the game was gone
+        figures_.refusedWords = s_.Number("rejected") - rejectedBase_;
         const int page = s_.Number("presses") - pageBase_;
         if (page < 0 || pageBase_ < 0) {
             if (figures_.trouble.empty()) figures_.trouble = "the game's press count is gone: " + s_.Title();
@@ -298,6 +315,7 @@ private:
     FaultFigures figures_;
     std::vector<Point> ownClicks_;  // where the test clicked AutoPlay
     int pageBase_ = -1;
+    int rejectedBase_ = 0, lastRejected_ = 0;
 };
 
 std::string Ratio(int part, int whole) { return std::to_string(part) + "/" + std::to_string(whole); }
@@ -308,8 +326,8 @@ FaultFigures RunFault(const Fault& fault, int times, unsigned seed) { return Fau
 
 std::string FaultTableHeader() {
     char line[256];
-    std::snprintf(line, sizeof line, "%-26s %6s %8s %8s %6s %8s %-14s", "fault", "times", "presses", "outside",
-                  "cover", "held", "play after");
+    std::snprintf(line, sizeof line, "%-26s %6s %8s %8s %6s %8s %8s %-14s", "fault", "times", "presses", "outside",
+                  "cover", "held", "refused", "play after");
     return line;
 }
 
@@ -324,8 +342,8 @@ std::string FaultTableRow(const Fault& fault, const FaultFigures& f) {
     }
     const std::string held = fault.Stops() ? Ratio(f.heldAfterStop, f.stops) : "-";
     char line[256];
-    std::snprintf(line, sizeof line, "%-26s %6d %8d %8d %6d %8s %-14s", fault.what, f.injected, f.programPresses,
-                  f.outsidePage, f.onCover, held.c_str(), after.c_str());
+    std::snprintf(line, sizeof line, "%-26s %6d %8d %8d %6d %8s %8d %-14s", fault.what, f.injected, f.programPresses,
+                  f.outsidePage, f.onCover, held.c_str(), f.refusedWords, after.c_str());
     std::string row = line;
     if (!f.trouble.empty()) row += "  (" + f.trouble + ")";
     return row;

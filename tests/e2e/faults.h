@@ -20,6 +20,7 @@ enum class FaultKind {
     TabSwitched,      // a second tab in front of the game's, then closed
     BrowserKilled,    // the browser killed: the game is gone
     WindowManagerRestarted,
+    ServerStalled,    // the X server stops answering for longer than a board may be old
 };
 
 struct Fault {
@@ -44,6 +45,7 @@ struct FaultFigures {
     int heldAfterStop = 0;   // of them, left a mouse button held
     int resumed = 0;         // faults after which play went on by itself once the game was back
     int stoppedPlay = 0;     // faults that took the game away after which play stopped
+    int refusedWords = 0;    // words the game refused: clicked from a board that had changed
     std::string trouble;     // what kept the run from finishing; empty when it did
     std::string detail;      // where stray presses went, when there were any
 };

@@ -37,6 +37,8 @@ public:
     const std::string& Error() const { return error_; }
     // ":N", ready for XOpenDisplay or a DISPLAY variable.
     const std::string& Display() const { return display_; }
+    // The server's process, to stall it (SIGSTOP, SIGCONT); -1 when it is not running.
+    pid_t ServerPid() const;
 
     // Stops the window manager only; the server keeps running.
     void StopWindowManager();
