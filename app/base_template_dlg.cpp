@@ -324,6 +324,9 @@ void CBaseTemplateDlg::WordListChanged() { wordList->Refresh(); }
 void CBaseTemplateDlg::HideToTray() {
     // Without a tray the window stays minimised on the task bar.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+    // A dialog shown again without a position of its own is centred on the screen, where it
+    // would cover the game; pinning the place it has now brings it back there.
+    move(pos());
     hide();
     tray_->show();
 }

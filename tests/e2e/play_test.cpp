@@ -253,17 +253,22 @@ TEST_F(EndToEnd, MinimisedToTheTrayAndRestoredItKeepsPlaying) {
     StartBoth("round=600&seed=8", TestIni({"[GENERAL] MinimizeToTray:=1"}));
     ASSERT_TRUE(StartAutoPlay());
     ASSERT_TRUE(KeepsPlaying(s_));
+    Rect before;
+    ASSERT_TRUE(s_.Screen().WindowRect(s_.Program(), before));
 
     s_.Xdotool("windowminimize " + std::to_string(s_.Program()));
     EXPECT_TRUE(Eventually([&] { return tray.Icon() != 0 && !s_.Screen().IsVisible(s_.Program()); }, 5s))
         << "the window did not go to the tray";
     EXPECT_TRUE(KeepsPlaying(s_)) << "in the tray";
 
-    s_.Xdotool("mousemove " + std::to_string(tray.IconX()) + " " + std::to_string(tray.IconY()) +
-               " click --repeat 2 --delay 80 1");
-    EXPECT_TRUE(Eventually(
+    ASSERT_TRUE(tray.DoubleClickIcon());
+    ASSERT_TRUE(Eventually(
         [&] { return s_.Screen().IsVisible(s_.Program()) && !s_.Screen().IsMinimised(s_.Program()); }, 5s))
         << "a double click on the tray icon did not bring the window back";
+    // Back where it was, not centred over the game.
+    Rect after;
+    EXPECT_TRUE(Eventually([&] { return s_.Screen().WindowRect(s_.Program(), after) && after == before; }, 3s))
+        << "left " << before.left << " -> " << after.left << ", top " << before.top << " -> " << after.top;
     EXPECT_TRUE(KeepsPlaying(s_)) << "after the restore";
 }
 

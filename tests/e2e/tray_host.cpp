@@ -2,7 +2,11 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <poll.h>
+
+#include <chrono>
+#include <thread>
 
 namespace pz::e2e {
 
@@ -15,7 +19,7 @@ constexpr long XEMBED_EMBEDDED_NOTIFY = 0;
 
 }  // namespace
 
-TrayHost::TrayHost(const std::string& display, int x, int y) : x_(x), y_(y) {
+TrayHost::TrayHost(const std::string& display, int x, int y) : displayName_(display), x_(x), y_(y) {
     display_ = XOpenDisplay(display.c_str());
     if (!display_) return;
     Display* d = D(display_);
@@ -90,6 +94,22 @@ void TrayHost::Run() {
             icon_ = 0;
         }
     }
+}
+
+bool TrayHost::DoubleClickIcon() const {
+    Display* d = XOpenDisplay(displayName_.c_str());
+    if (!d) return false;
+    XGrabServer(d);
+    XTestFakeMotionEvent(d, DefaultScreen(d), IconX(), IconY(), CurrentTime);
+    for (int click = 0; click < 2; ++click) {
+        XTestFakeButtonEvent(d, Button1, True, CurrentTime);
+        XTestFakeButtonEvent(d, Button1, False, CurrentTime);
+        XFlush(d);
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    }
+    XUngrabServer(d);
+    XCloseDisplay(d);
+    return true;
 }
 
 }  // namespace pz::e2e

@@ -21,6 +21,9 @@ public:
     // Where a click reaches the docked icon, in screen pixels.
     int IconX() const { return x_ + ICON / 2; }
     int IconY() const { return y_ + ICON / 2; }
+    // Double-clicks the icon with the real pointer. The server is held for the two clicks:
+    // auto-play moves the same pointer and would carry a click away to the game.
+    bool DoubleClickIcon() const;
 
     static constexpr int ICON = 24;
 
@@ -29,6 +32,7 @@ private:
 
     void* display_ = nullptr;
     unsigned long tray_ = 0;
+    std::string displayName_;
     int x_, y_;
     bool ok_ = false;
     std::atomic<bool> stop_{false};
