@@ -419,19 +419,7 @@ void CBaseTemplateDlg::OnDefinition() {
     OpenUrl(DefinitionUrl(shared_.wordList.Text(selection)));
 }
 
-void CBaseTemplateDlg::OnRemoveWord() {
-    const int selection = shared_.wordList.Selection();
-    // The worker reads the dictionary and writes the list while it runs.
-    if (selection < 0 || engine.State().engineBusy) return;
-    // Saving an unloaded dictionary would write an empty word file over the user's.
-    if (engine.State().dictionaryLoaded) {
-        engine.RemoveWord(shared_.wordList.Text(selection));
-        engine.SaveDictionary("");
-    }
-    shared_.wordList.Delete(selection);
-    shared_.wordList.Select(selection < shared_.wordList.Count() ? selection : -1);
-    wordList->Refresh();
-}
+void CBaseTemplateDlg::OnRemoveWord() { automation_->OnRemoveWord(); }
 
 void CBaseTemplateDlg::OnSortAlpha() {
     // Every press turns the direction round, also the first after another order.

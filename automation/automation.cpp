@@ -128,19 +128,27 @@ void Automation::MonitorStep() {
         gameState_ = screen_.ReadGameState();
         UpdateGamesCounter(gameState_);
         view_.SetGameState(gameState_);
-        if (settings_.AlwaysHint) view_.SetMarks(engine_.Analyse(gameState_));
+        if (settings_.AlwaysHint) {
+            const ActionList actions = engine_.Analyse(gameState_);
+            RefreshSelection();
+            view_.SetMarks(actions);
+        }
     }
     const EngineState& engine = engine_.State();
     if (engine.dictionaryMissing) SetStatus(DICTIONARY_MISSING);
-    else if (engine.engineBusy) SetStatus(engine.dictionaryLoaded ? THINKING : LOADING_DICTIONARY);
+    else if (EngineBusy()) SetStatus(engine.dictionaryLoaded ? THINKING : LOADING_DICTIONARY);
     else if (shared_.autoPlay) SetStatus(shared_.waitingForLetters ? WAITING_FOR_LETTERS : PLAYING);
     else SetStatus(MONITORING);
-    // The worker owns the list while it runs; its own selection asks for this again.
+    RefreshSelection();
+    NotifyWordList();
+}
+
+void Automation::RefreshSelection() {
+    // A running search selects afresh when it ends, and asks for this again.
     if (shared_.selectionRefreshPending && !EngineBusy()) {
         OnWordSelected();
         shared_.selectionRefreshPending = false;
     }
-    NotifyWordList();
 }
 
 void Automation::UpdateGamesCounter(const std::string& state) {
@@ -212,6 +220,7 @@ void Automation::OnShowHint() {
     if (EngineBusy()) {
         timers_.SetTimer(TIMER_HINT_WAIT, ENGINE_POLL);
     } else {
+        RefreshSelection();
         view_.SetMarks(actions);
         NotifyWordList();
     }
@@ -244,6 +253,25 @@ void Automation::OnWordDoubleClick() {
     if (selection < 0) return;
     shared_.currentWord = shared_.selectedWord = shared_.wordList.Text(selection);
     OnPlayHint();
+}
+
+void Automation::OnRemoveWord() {
+    const int selection = shared_.wordList.Selection();
+    // The worker reads the word buffer while it runs.
+    if (selection < 0 || EngineBusy()) return;
+    // Saving an unloaded dictionary would write an empty word file over the user's.
+    if (engine_.State().dictionaryLoaded) {
+        engine_.RemoveWord(shared_.wordList.Text(selection));
+        engine_.SaveDictionary("");
+    }
+    WordList& list = shared_.wordList;
+    list.Delete(selection);
+    list.Select(selection < list.Count() ? selection : -1);
+    shared_.tracedPath.clear();
+    shared_.currentWord.clear();
+    shared_.selectedWord.clear();
+    OnWordSelected();  // traces the entry selected now, if there is one
+    NotifyWordList();
 }
 
 void Automation::OnMinimise() {
@@ -331,8 +359,10 @@ bool Automation::SearchFoundWords() const {
 void Automation::OnHintWaitTimer() {
     if (EngineBusy()) return;
     timers_.KillTimer(TIMER_HINT_WAIT);
-    NotifyWordList();
     gameState_ = screen_.ReadGameState();
+    // The mark shows the first tile of the selected word: the search's selection is traced first.
+    RefreshSelection();
+    NotifyWordList();
     if (SearchFoundWords()) {
         view_.SetGameState(gameState_);
         view_.SetMarks({PLAY_SELECTED_WORD});

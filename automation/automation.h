@@ -80,6 +80,9 @@ public:
     // The user changed the word list's selection (already made in shared.wordList).
     void OnWordSelected();
     void OnWordDoubleClick();
+    // "Remove from dictionary" on the selected word: it leaves the word file and the list,
+    // and nothing traced for it is played after.
+    void OnRemoveWord();
     // The window is being minimised.
     void OnMinimise();
 
@@ -118,7 +121,10 @@ private:
     void SetStatus(const std::string& text);
     // Tells the window when the shared word list changed, never while the worker owns it.
     void NotifyWordList();
-    bool EngineBusy() const { return engine_.State().engineBusy; }
+    // Runs the selection handling a search or a played word asked for, once the engine is idle.
+    void RefreshSelection();
+    // Also where a finished search's list reaches the shared values.
+    bool EngineBusy() { return engine_.Busy(); }
     bool SearchFoundWords() const;
     uint32_t Now() { return desktop_.TickCount(); }
 

@@ -14,12 +14,39 @@ Engine::Engine(const AppSettings& settings, SharedValues& shared, unsigned seed)
 }
 
 Engine::~Engine() {
-    WaitIdle();
+    if (worker_.joinable()) worker_.join();
     pz::UnloadDictionary(state_);
 }
 
 void Engine::WaitIdle() {
     if (worker_.joinable()) worker_.join();
+    HandOver();
+}
+
+bool Engine::Busy() {
+    HandOver();
+    return state_.engineBusy;
+}
+
+void Engine::HandOver() {
+    if (!state_.engineBusy || !workerDone_) return;
+    if (worker_.joinable()) worker_.join();
+    workerDone_ = false;
+    if (state_.search.searched) {
+        state_.search.searched = false;
+        if (searchClears_ == shared_.boardClears) {
+            shared_.wordList.Take(found_.wordList);
+            shared_.tracedPath.clear();
+            shared_.selectedWord = found_.selectedWord;
+            if (found_.selectionRefreshPending.exchange(false)) shared_.selectionRefreshPending = true;
+            state_.searchResult = foundResult_;
+            state_.letterCount = state_.search.letterCount;
+        } else {
+            // The next board is searched afresh, even one equal to the old.
+            state_.previousBoard.clear();
+        }
+    }
+    state_.engineBusy = false;
 }
 
 std::string Engine::DictionaryFilePath() const { return pz::DictionaryFilePath(settings_.Dictionary); }
@@ -50,7 +77,7 @@ bool Engine::SearchWanted() {
 }
 
 ActionList Engine::Analyse(std::string_view gameState) {
-    bool busy = state_.engineBusy;
+    const bool busy = Busy();
     if (!busy) {
         state_.boardSnapshot = shared_.currentBoard;
         state_.buzzSnapshot = shared_.buzzWord;
@@ -76,8 +103,9 @@ ActionList Engine::Analyse(std::string_view gameState) {
 }
 
 void Engine::StartWorker() {
-    WaitIdle();  // the last worker has cleared engineBusy and is ending
+    if (worker_.joinable()) worker_.join();  // handed over already, and ending
     state_.searchResult = NO_WORDS;
+    searchClears_ = shared_.boardClears;
     state_.search = SearchInput{state_.boardSnapshot, state_.buzzSnapshot, 0,
                                 shared_.bonusRound,  shared_.autoPlay,    settings_};
     state_.engineBusy = true;
@@ -94,12 +122,12 @@ void Engine::WorkerMain() {
         state_.dictionaryLoaded =
             LoadDictionary(state_, pz::DictionaryFilePath(state_.search.settings.Dictionary));
     } else {
-        ListContext list{shared_, state_.search.settings, random_};
-        state_.searchResult = SearchBoard(state_, scratch_, state_.search, list);
-        state_.letterCount = state_.search.letterCount;
+        ListContext list{found_, state_.search.settings, random_};
+        foundResult_ = SearchBoard(state_, scratch_, state_.search, list);
+        state_.search.searched = true;
     }
-    // Last: once the UI thread reads this clear, the list of the search is visible to it.
-    state_.engineBusy = false;
+    // Last: the UI thread takes nothing of the worker's before it reads this set.
+    workerDone_ = true;
 }
 
 }  // namespace pz

@@ -1,6 +1,10 @@
 #pragma once
 // The word engine: decides on the UI thread whether the board needs a new search, and
-// runs loading and searching on one worker thread at a time.
+// runs loading and searching on one worker thread at a time. The worker fills a word list
+// of its own; the engine hands it over on the UI thread (Busy, Analyse, WaitIdle), so the
+// UI thread and the worker never touch one container.
+#include <atomic>
+#include <cstdint>
 #include <ctime>
 #include <random>
 #include <string>
@@ -34,20 +38,32 @@ public:
     void UnloadDictionary();
 
     const EngineState& State() const { return state_; }
-    // Blocks until no worker runs (command line, tests and shutdown only).
+    // UI thread: hands over what a finished worker built, then says whether one still runs.
+    // engineBusy reads clear only once the search's list is in the shared values.
+    bool Busy();
+    // Blocks until no worker runs, and hands over what it built (command line, tests,
+    // the dictionary's changes and shutdown).
     void WaitIdle();
 
 private:
     bool SearchWanted();
     void StartWorker();
     void WorkerMain();
+    void HandOver();
 
     EngineState state_;
     const AppSettings& settings_;
     SharedValues& shared_;
     std::minstd_rand random_;
-    // The worker's: what its searches write, kept between them to spare the allocations.
+    // The worker's: what its searches write, kept between them to spare the allocations,
+    // and the word list it fills (of these values it touches only the word-list side).
     WordIndex::Scratch scratch_;
+    SharedValues found_;
+    SearchResult foundResult_ = NO_WORDS;
+    // The board clearings the search started after: a board cleared since then (the game
+    // left the board screen) gets no list of the old one.
+    uint64_t searchClears_ = 0;
+    std::atomic<bool> workerDone_{false};
     std::thread worker_;
 };
 

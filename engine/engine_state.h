@@ -36,6 +36,7 @@ struct SearchInput {
     bool bonusRound = false;
     bool autoPlay = false;
     AppSettings settings;
+    bool searched = false;  // set by the worker when the search (not a load) has run
 };
 
 struct EngineState {

@@ -1,8 +1,7 @@
 #pragma once
 // The process-wide values the subsystems share, in one record that the program (or a test)
-// owns and hands down by reference. The UI thread owns them; while `engineBusy` is set the
-// worker alone touches the word-list side (wordList, tracedPath, selectedWord), and the UI
-// reads it once the flag is clear.
+// owns and hands down by reference. The UI thread alone touches them: a search fills a word
+// list of the engine's own, which the engine hands over on the UI thread (engine/engine.h).
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -32,8 +31,9 @@ struct SharedValues {
     std::string currentBoard;  // 56 cells, or empty when no board is known
     std::string buzzWord;      // "( bonus )" in a bonus round
     bool bonusRound = false;
+    uint64_t boardClears = 0;  // how often the board was cleared (a screen other than the board)
 
-    // ---- the word to play. Written by the worker during a search.
+    // ---- the word to play
     WordList wordList;
     std::vector<int> tracedPath;  // emptied whenever the word list changes
     std::string currentWord;      // the selected word with "qu" written as "q"

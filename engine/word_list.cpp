@@ -27,6 +27,13 @@ void WordList::Clear() {
     selection_ = -1;
 }
 
+void WordList::Take(WordList& other) {
+    ++revision_;
+    entries_ = std::move(other.entries_);
+    selection_ = other.selection_;
+    other.Clear();
+}
+
 const std::string& WordList::Text(int index) const {
     static const std::string none;
     return (index < 0 || index >= Count()) ? none : entries_[static_cast<size_t>(index)];

@@ -15,6 +15,8 @@ public:
     // False for an index outside the list.
     bool Delete(int index);
     void Clear();
+    // Takes the entries and the selection of other, which is left empty; a change like any other.
+    void Take(WordList& other);
 
     int Count() const { return static_cast<int>(entries_.size()); }
     // The entry's text, empty for an index outside the list.

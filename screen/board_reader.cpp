@@ -152,6 +152,7 @@ void GameScreen::ClearBoard() {
     pictures_.cellCentres.clear();
     shared_.wordList.Clear();
     shared_.tracedPath.clear();
+    ++shared_.boardClears;
 }
 
 int GameScreen::TraceWord(std::string_view word, int cell) {

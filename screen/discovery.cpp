@@ -84,6 +84,7 @@ void GameScreen::ForgetGameArea() {
 bool GameScreen::LocateGame() {
     DiscoveryState& d = discovery_;
     if (IsPrimaryButtonDown(desktop_)) return d.gameAreaFound;  // nothing moves while the user drags
+    fence_.Break();
     if (!d.zoomResetTickSet) {
         d.zoomResetTick = desktop_.TickCount();
         d.zoomResetTickSet = true;
@@ -118,7 +119,10 @@ bool GameScreen::LocateGame() {
     const int32_t w = d.windowRect.Width(), h = d.windowRect.Height();
     const Rect area = SearchArea(w, h);
     StepTolerance tolerance(imaging_.state);
-    if (!TakeWindowSnapshot(desktop_, imaging_.state, gameWindow)) {
+    // What the picture shows is as old as the moment its capture began.
+    const uint32_t pictureTick = desktop_.TickCount();
+    Rect pictureRect;
+    if (!desktop_.WindowRect(gameWindow, pictureRect) || !TakeWindowSnapshot(desktop_, imaging_.state, gameWindow)) {
         // No picture of the window: nothing can be said to be there.
         anchor = {0, 0};
         d.gameAreaFound = false;
@@ -141,6 +145,7 @@ bool GameScreen::LocateGame() {
     ComputeRegions();
     d.screenKind = kind;
     d.gameAreaFound = true;
+    fence_.Seal(gameWindow, pictureRect, pictureTick);
     return true;
 }
 

@@ -10,7 +10,7 @@ GameScreen::GameScreen(Session& session)
       random_(session.random),
       settings_(session.settings),
       shared_(session.shared),
-      engine_(session.engine.State()) {}
+      fence_(session.desktop, session.random) {}
 
 GameScreen::~GameScreen() = default;
 

@@ -19,6 +19,7 @@
 #include "platform/desktop.h"
 #include "platform/geometry.h"
 #include "recog/text_recog.h"
+#include "screen/click_fence.h"
 #include "screen/board_motion.h"
 #include "settings/app_settings.h"
 
@@ -73,9 +74,8 @@ struct PlayOutcome {
 // The operations the automation calls are virtual so that its tests can script a screen.
 class GameScreen {
 public:
-    // Works on the session's desktop, imaging state, random source, settings, shared values
-    // and engine state; the session must outlive the screen. The engine is read only: its
-    // searchResult is the click point of an empty word list.
+    // Works on the session's desktop, imaging state, random source, settings and shared
+    // values; the session must outlive the screen.
     explicit GameScreen(Session& session);
     virtual ~GameScreen();
     GameScreen(const GameScreen&) = delete;
@@ -148,10 +148,11 @@ private:
     char ContinueShows();
     char ReturnToGameShows();
     char EndPanelShows();
-    bool ClickRegion(int region, uint32_t restoreDelay);
-    // True when the word's tiles were clicked.
-    bool PlaySelectedWord();
-    void ClickEmptyListPoint();
+    enum class Played { Yes, No, Refused };
+    // Refused: the fence stopped a click and the step is abandoned.
+    Played ClickRegion(int region, uint32_t restoreDelay);
+    Played PlaySelectedWord();
+    bool FenceAdmitsWord(const std::vector<int>& path, bool complete);
     void TraceSelectedWord();
     std::vector<Rect> CellRectsInBoardImage() const;
     std::vector<bool> MovingCells();
@@ -163,8 +164,8 @@ private:
     RandomSource& random_;
     const AppSettings& settings_;
     SharedValues& shared_;
-    const EngineState& engine_;
     DiscoveryState discovery_;
+    ClickFence fence_;
     BoardPictures pictures_;
     BoardMotion motion_;
     bool tilesFalling_ = false;

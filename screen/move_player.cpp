@@ -1,5 +1,6 @@
 // The move player: clicks the screen elements the word engine asks for, and plays the word
-// selected in the word list by clicking its tiles and the button below the board.
+// selected in the word list by clicking its tiles and the button below the board. Every
+// click goes through the click fence; a click it refuses ends the step.
 #include <algorithm>
 
 #include "engine/candidate.h"
@@ -18,9 +19,11 @@ constexpr uint32_t TILE_RESTORE_MS = 10;
 constexpr uint32_t BUTTON_RESTORE_MS = 20;
 constexpr uint32_t COMPLETE_RESTORE_MS = 0;
 constexpr uint32_t HOLD_BASE_MS = 8;
-constexpr int32_t EMPTY_LIST_REACH = 3;  // the empty list's click lands within 3 pixels
+constexpr uint32_t HOLD_SPREAD_MS = 7;
 
-bool Clickable(const Rect& r) { return r.right > r.left && r.bottom > r.top; }
+bool BothCornersIn(Desktop& desktop, WindowHandle window, const Rect& r) {
+    return IsPointInWindow(desktop, window, r.left, r.top) && IsPointInWindow(desktop, window, r.right, r.bottom);
+}
 
 }  // namespace
 
@@ -28,6 +31,7 @@ PlayOutcome GameScreen::PlayActions(const ActionList& actions) {
     PlayOutcome outcome;
     const bool wrappedToFirst = shared_.listWrapped && !shared_.playHintMode && shared_.wordList.Selection() == 0;
     if (!IsGameLocated() || IsPrimaryButtonDown(desktop_) || wrappedToFirst || actions.empty()) return outcome;
+    if (!fence_.Open(gameWindow, shared_.playHintMode)) return outcome;
     for (size_t i = 0; i < actions.size(); ++i) {
         if (!shared_.autoPlay) return outcome;
         const int action = actions[i];
@@ -36,66 +40,71 @@ PlayOutcome GameScreen::PlayActions(const ActionList& actions) {
                                  ? shared_.playHintMode
                                  : shared_.playHintMode || IsGameInForeground();
         if (!allowed) return outcome;
+        Played played = Played::No;
         if (action == PLAY_SELECTED_WORD) {
             const WordList& list = shared_.wordList;
             const std::string word = list.Selection() >= 0 ? list.Text(list.Selection()) : std::string();
-            if (PlaySelectedWord()) outcome.words.push_back(word);
-        } else if (action >= 0 && action <= LAST_REGION_ACTION) {
-            const Rect& r = regions[size_t(action)];
-            if (IsPointInWindow(desktop_, gameWindow, r.left, r.top) && IsPointInWindow(desktop_, gameWindow, r.right, r.bottom) &&
-                ClickRegion(action, BUTTON_RESTORE_MS)) {
-                outcome.elements.push_back(action);
-            }
+            played = PlaySelectedWord();
+            if (played == Played::Yes) outcome.words.push_back(word);
+        } else if (action >= 0 && action <= LAST_REGION_ACTION &&
+                   BothCornersIn(desktop_, gameWindow, regions[size_t(action)])) {
+            played = ClickRegion(action, BUTTON_RESTORE_MS);
+            if (played == Played::Yes) outcome.elements.push_back(action);
         }
+        if (played == Played::Refused) return outcome;
         if (i + 1 < actions.size()) {
             WaitWithMessages(desktop_, StepPeriod(settings_.PlaySpeed));
+            // Anything may have happened meanwhile: the next action clicks the game as it is now.
+            if (!LocateGame() || !fence_.Open(gameWindow, shared_.playHintMode)) return outcome;
         }
     }
     return outcome;
 }
 
 // Regions never set are empty: nothing to click there.
-bool GameScreen::ClickRegion(int region, uint32_t restoreDelay) {
+GameScreen::Played GameScreen::ClickRegion(int region, uint32_t restoreDelay) {
     const Rect& r = regions[size_t(region)];
-    if (!Clickable(r)) return false;
-    return ClickInRect(desktop_, random_, gameWindow, r, MOUSE_LEFT, true, restoreDelay, 0, HOLD_BASE_MS);
+    if (r.right <= r.left || r.bottom <= r.top) return Played::No;
+    return fence_.ClickIn(r, restoreDelay, HOLD_BASE_MS) ? Played::Yes : Played::Refused;
 }
 
-bool GameScreen::PlaySelectedWord() {
-    if (shared_.wordList.Count() == 0) {
-        ClickEmptyListPoint();
-        return false;
-    }
+// With nothing listed there is nothing to play, whatever the last search said.
+GameScreen::Played GameScreen::PlaySelectedWord() {
+    if (shared_.wordList.Count() == 0) return Played::No;
     if (shared_.tracedPath.empty() && shared_.wordList.Selection() >= 0) TraceSelectedWord();
     const std::vector<int> path = shared_.tracedPath;
     const std::vector<Point>& centres = pictures_.cellCentres;
     // A path without click points (no board read) cannot be played.
     if (path.empty() || std::any_of(path.begin(), path.end(), [&](int c) { return c < 0 || size_t(c) >= centres.size(); })) {
-        return false;
-    }
-    for (int cell : path) {
-        const Point p = centres[size_t(cell)];
-        ClickAt(desktop_, random_, gameWindow, p.x, p.y, MOUSE_LEFT, true, TILE_RESTORE_MS, 0, HOLD_BASE_MS);
+        return Played::No;
     }
     const Rect& done = regions[COMPLETE_WORD_REGION];
-    if (IsPointInWindow(desktop_, gameWindow, done.left, done.top) || IsPointInWindow(desktop_, gameWindow, done.right, done.bottom)) {
-        ClickRegion(COMPLETE_WORD_REGION, COMPLETE_RESTORE_MS);
+    const bool complete = (IsPointInWindow(desktop_, gameWindow, done.left, done.top) ||
+                           IsPointInWindow(desktop_, gameWindow, done.right, done.bottom)) &&
+                          done.right > done.left && done.bottom > done.top;
+    // Half a word is worse than none: every click of it must pass before the first goes out.
+    if (!FenceAdmitsWord(path, complete)) {
+        fence_.Break();
+        return Played::Refused;
     }
+    for (int cell : path) {
+        if (!fence_.Click(centres[size_t(cell)], TILE_RESTORE_MS, HOLD_BASE_MS)) return Played::Refused;
+    }
+    if (complete && ClickRegion(COMPLETE_WORD_REGION, COMPLETE_RESTORE_MS) == Played::Refused) return Played::Refused;
     shared_.tracedPath.clear();
     MoveSelectionOn();
     ForgetPlayedTiles(path);
-    return true;
+    return Played::Yes;
 }
 
-// With nothing listed, the engine's search result is a point to click.
-void GameScreen::ClickEmptyListPoint() {
-    const SearchResult at = engine_.searchResult.load();
-    if (at == NO_WORDS) return;
-    const Rect r{at.first - EMPTY_LIST_REACH, at.second - EMPTY_LIST_REACH, at.first + EMPTY_LIST_REACH,
-                 at.second + EMPTY_LIST_REACH};
-    if (IsPointInWindow(desktop_, gameWindow, r.left, r.top) && IsPointInWindow(desktop_, gameWindow, r.right, r.bottom)) {
-        ClickInRect(desktop_, random_, gameWindow, r, MOUSE_LEFT, true, BUTTON_RESTORE_MS, 0, HOLD_BASE_MS);
+bool GameScreen::FenceAdmitsWord(const std::vector<int>& path, bool complete) {
+    const uint32_t tileMs = HOLD_BASE_MS + HOLD_SPREAD_MS + TILE_RESTORE_MS;
+    uint32_t busy = uint32_t(path.size()) * tileMs + (complete ? HOLD_BASE_MS + HOLD_SPREAD_MS + COMPLETE_RESTORE_MS : 0);
+    for (int cell : path) {
+        if (!fence_.Admits(pictures_.cellCentres[size_t(cell)], busy)) return false;
     }
+    const Rect& done = regions[COMPLETE_WORD_REGION];
+    return !complete || (fence_.Admits({done.left, done.top}, busy) && fence_.Admits({done.right - 1, done.bottom - 1}, busy));
 }
 
 void GameScreen::TraceSelectedWord() {

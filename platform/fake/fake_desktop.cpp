@@ -162,30 +162,41 @@ void FakeDesktop::Paint(WindowHandle w, const Rect& capture, Bitmap& out) {
     const Node& n = *Find(w);
     const FakeWindow& win = n.window;
     if (!win.visible || win.minimised) return;
-    for (int32_t y = std::max(win.rect.top, capture.top); y < win.rect.bottom; ++y) {
-        int32_t by = y - capture.top;
+    // Row by row: the columns of the picture, then the fill beyond it.
+    const int32_t left = std::max(win.rect.left, capture.left);
+    const int32_t right = std::min(win.rect.right, capture.left + out.Width());
+    for (int32_t y = std::max(win.rect.top, capture.top); y < win.rect.bottom && left < right; ++y) {
+        const int32_t by = y - capture.top, py = y - win.rect.top;
         if (by >= out.Height()) break;
-        for (int32_t x = std::max(win.rect.left, capture.left); x < win.rect.right; ++x) {
-            int32_t bx = x - capture.left;
-            if (bx >= out.Width()) break;
-            int32_t px = x - win.rect.left, py = y - win.rect.top;
-            bool inPicture = px < win.picture.Width() && py < win.picture.Height();
-            out.SetPixel(bx, by, inPicture ? win.picture.Pixel(px, py) : win.fill);
+        uint32_t* row = out.Row(by) + (left - capture.left);
+        const int32_t px = left - win.rect.left;
+        int32_t pictured = 0;
+        if (py < win.picture.Height() && px < win.picture.Width()) {
+            pictured = std::min(right - left, win.picture.Width() - px);
+            std::copy_n(win.picture.Row(py) + px, pictured, row);
         }
+        std::fill(row + pictured, row + (right - left), win.fill);
     }
     for (auto it = n.children.rbegin(); it != n.children.rend(); ++it) Paint(*it, capture, out);
 }
 
 bool FakeDesktop::CaptureScreen(const Rect& rect, Bitmap& out) {
+    tick_ += captureDelay_;
     out = CaptureCanvas(rect);
     if (out.IsNull()) return false;
-    Rect screen{0, 0, width_, height_};
     // Paint bottom to top, then black out what lies off the screen.
     for (auto it = topLevel_.rbegin(); it != topLevel_.rend(); ++it) Paint(*it, rect, out);
+    const int32_t onLeft = std::clamp(-rect.left, 0, out.Width());
+    const int32_t onRight = std::clamp(width_ - rect.left, onLeft, out.Width());
     for (int32_t y = 0; y < out.Height(); ++y) {
-        for (int32_t x = 0; x < out.Width(); ++x) {
-            if (!Contains(screen, Point{rect.left + x, rect.top + y})) out.SetPixel(x, y, 0);
+        uint32_t* row = out.Row(y);
+        const int32_t sy = rect.top + y;
+        if (sy < 0 || sy >= height_) {
+            std::fill(row, row + out.Width(), 0u);
+            continue;
         }
+        std::fill(row, row + onLeft, 0u);
+        std::fill(row + onRight, row + out.Width(), 0u);
     }
     return true;
 }
@@ -214,6 +225,7 @@ void FakeDesktop::ApplyMouse(const MouseInput& mi) {
 }
 
 void FakeDesktop::SendInput(const InputRecord& record) {
+    tick_ += inputDelay_;
     inputs_.push_back(record);
     if (record.type == InputRecord::Type::Mouse) {
         ApplyMouse(record.mi);

@@ -57,6 +57,9 @@ public:
     void SetCursor(Point p) { cursor_ = p; }
     void SetTickCount(uint32_t ms) { tick_ = ms; }
     void SetLimitations(std::string text) { limitations_ = std::move(text); }
+    // A slow display server: each capture, or each input record, moves the clock on by ms.
+    void SetCaptureDelay(uint32_t ms) { captureDelay_ = ms; }
+    void SetInputDelay(uint32_t ms) { inputDelay_ = ms; }
 
     // ---- what happened
     const std::vector<InputRecord>& Inputs() const { return inputs_; }
@@ -124,6 +127,8 @@ private:
     std::map<uint16_t, bool> keys_;
     Point cursor_;
     uint32_t tick_ = 0;
+    uint32_t captureDelay_ = 0;
+    uint32_t inputDelay_ = 0;
     uint64_t slept_ = 0;
     int pumps_ = 0;
     std::string limitations_;

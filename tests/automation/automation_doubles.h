@@ -56,7 +56,10 @@ public:
         return true;
     }
     void SetGameState(const std::string& state) override { gameStates.push_back(state); }
-    void SetMarks(const ActionList& actions) override { marks.push_back(actions); }
+    void SetMarks(const ActionList& actions) override {
+        marks.push_back(actions);
+        if (onSetMarks) onSetMarks();
+    }
     void ShowAutoPlayState(bool on) override { autoPlayFaces.push_back(on); }
     void WordListChanged() override {
         ++listChanges;
@@ -76,6 +79,7 @@ public:
     std::vector<bool> autoPlayFaces;
     int listChanges = 0;
     std::function<void()> onWordListChanged;
+    std::function<void()> onSetMarks;
     int hiddenToTray = 0;
     Rect autoPlayButton{600, 600, 708, 631};
     bool bugReportOpen = false;

@@ -287,6 +287,23 @@ TEST_F(AutomationTest, ShowHintWaitsForTheEngine) {
     }
 }
 
+// The mark goes on the selected word's first tile: the search's new selection must be
+// traced before the mark is set, also on the first Show Hint of a board.
+TEST_F(AutomationTest, ShowHintOnANewBoardMarksTheTracedWord) {
+    settings.AlwaysHint = false;
+    screen.traceableFrom = {0};
+    PrimeEngine();
+    screen.board = "tac" + std::string(53, 'x');
+    std::vector<int> pathAtMark;
+    view.onSetMarks = [&] { pathAtMark = shared.tracedPath; };
+    automation.OnShowHint();
+    ASSERT_TRUE(timers.Armed(TIMER_HINT_WAIT));
+    engine.WaitIdle();
+    Fire(TIMER_HINT_WAIT);
+    ASSERT_THAT(view.marks, ElementsAre(PLAY_WORD));
+    EXPECT_THAT(pathAtMark, ElementsAre(0, 1));
+}
+
 // Show Hint and Play Hint do nothing while auto-play runs, without a located game, or while a
 // step still waits for the engine.
 TEST_F(AutomationTest, HintButtonsWaitTheirTurn) {

@@ -237,6 +237,27 @@ TEST_F(AutomationTest, MonitorRedoesAPendingSelectionOnceTheEngineIsIdle) {
     EXPECT_FALSE(shared.selectionRefreshPending);
 }
 
+// A removed word must not stay traced: the next Play Hint or auto-play step would play it.
+TEST_F(AutomationTest, RemovedWordIsNeitherListedNorTraced) {
+    screen.traceableFrom = {0};
+    shared.wordList.Insert(-1, "cat");
+    shared.wordList.Insert(-1, "tac");
+    shared.wordList.Select(0);
+    automation.OnWordSelected();
+    ASSERT_FALSE(shared.tracedPath.empty());
+
+    automation.OnRemoveWord();
+    EXPECT_THAT(shared.wordList.Entries(), ElementsAre("tac"));
+    EXPECT_EQ(shared.selectedWord, "tac");
+    EXPECT_EQ(screen.traced.back().first, "tac") << "the path is the next word's";
+
+    automation.OnRemoveWord();
+    EXPECT_THAT(shared.wordList.Entries(), IsEmpty());
+    EXPECT_THAT(shared.tracedPath, IsEmpty());
+    EXPECT_EQ(shared.selectedWord, "");
+    EXPECT_EQ(shared.currentWord, "");
+}
+
 TEST_F(AutomationTest, WindowHearsOfListChangesOnlyWhileTheEngineIsIdle) {
     settings.AlwaysHint = false;
     automation.Start();

@@ -175,27 +175,21 @@ TEST_F(MovePlayer, RegionsOutsideTheWindowOrNeverSetAreNotClicked) {
     EXPECT_TRUE(world.desktop.Inputs().empty());
 }
 
-TEST_F(MovePlayer, EmptyListClicksTheSearchResultOnlyInsideTheWindow) {
-    world.engine.searchResult = FOUND_WORDS;
-    world.screen.PlayActions({PLAY_SELECTED_WORD});
-    EXPECT_TRUE(world.desktop.Inputs().empty()) << "(1111, 1111) lies outside an 850 x 625 window";
-    world.engine.searchResult = NO_WORDS;
-    world.screen.PlayActions({PLAY_SELECTED_WORD});
-    EXPECT_TRUE(world.desktop.Inputs().empty());
-}
-
-TEST_F(MovePlayer, EmptyListClicksTheSearchResultInALargeWindow) {
+// The search's words-found marker (1111, 1111) is no point of the game: with the list
+// emptied (the last word removed from the dictionary), a window large enough to hold that
+// point must get no click there.
+TEST_F(MovePlayer, EmptyListClicksNothingWhateverTheSearchSaid) {
     GameWorld large;
     // A window of 1140 x 1170 with the board's anchor in its bottom-right quarter.
     BrowserPlan plan{"board", {0, 0}, {40, 40}, 1060, 1090};
     large.shared.autoPlay = true;
     const WindowHandle big = large.AddBrowser(plan);
     ASSERT_TRUE(large.LocateWithin());
-    large.engine.searchResult = FOUND_WORDS;
-    large.screen.PlayActions({PLAY_SELECTED_WORD});
-    const std::vector<Point> clicks = large.ClickPoints(big);
-    ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_TRUE(Inside(clicks[0], {1108, 1108, 1114, 1114}));
+    for (SearchResult said : {FOUND_WORDS, NO_WORDS}) {
+        large.engine.searchResult = said;
+        large.screen.PlayActions({PLAY_SELECTED_WORD});
+        EXPECT_TRUE(large.ClickPoints(big).empty());
+    }
 }
 
 // A window smaller than the regions: the board reads what shows, and no click leaves the window.

@@ -1,0 +1,63 @@
+#pragma once
+// The click fence: every click of the program passes here. The program drives the user's
+// real mouse, so a click goes out only when it lands on the game's page as it was read:
+// - the point lies in the page area of the game window (its page child; a window of no
+//   known browser stands for its own page), and on the screen;
+// - the window is the one the reading saw, still there, shown, with the same outer
+//   rectangle (not moved, not resized);
+// - it is the top window at that point, and the foreground window (in a Play Hint run the
+//   user has just pressed a button of the program, so only the point counts);
+// - the reading is at most READ_MAX_AGE_MS old when the click ends.
+// Otherwise nothing is clicked, the seal is broken, and the caller abandons its step: the
+// next reading seals the game afresh.
+#include <cstdint>
+
+#include "input/random_source.h"
+#include "platform/desktop.h"
+#include "platform/geometry.h"
+
+namespace pz {
+
+// A board older than this has had tiles fall and go since: nothing is clicked from it.
+constexpr uint32_t READ_MAX_AGE_MS = 1000;
+
+class ClickFence {
+public:
+    ClickFence(Desktop& desktop, RandomSource& random) : desktop_(desktop), random_(random) {}
+
+    // A reading of window has found the game in a picture taken at tick (read before the
+    // capture began), with outer the window's rectangle then.
+    void Seal(WindowHandle window, const Rect& outer, uint32_t tick);
+    // No reading to click from.
+    void Break() { seal_ = ReadSeal{}; }
+
+    // Before a step's clicks on window: the seal holds and the window's page is found.
+    // False: nothing may be clicked (the seal is then broken).
+    bool Open(WindowHandle window, bool playHint);
+    // The window point may be clicked now, and still after busyMs more of clicking.
+    bool Admits(Point windowPoint, uint32_t busyMs = 0);
+    // Clicks through ClickAt (primary button, cursor put back) when admitted; false, with
+    // nothing sent and the seal broken, when not.
+    bool Click(Point windowPoint, uint32_t restoreDelay, uint32_t holdTime);
+    // A random point of the rectangle (left <= x < right, top <= y < bottom).
+    bool ClickIn(const Rect& windowRect, uint32_t restoreDelay, uint32_t holdTime);
+
+    // The page in screen coordinates, as Open found it.
+    const Rect& Page() const { return page_; }
+
+private:
+    struct ReadSeal {
+        WindowHandle window = 0;
+        Rect outer;
+        uint32_t tick = 0;
+    };
+    bool FindPage();
+
+    Desktop& desktop_;
+    RandomSource& random_;
+    ReadSeal seal_;
+    Rect page_;
+    bool playHint_ = false;
+};
+
+}  // namespace pz
