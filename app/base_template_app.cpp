@@ -16,6 +16,7 @@
 #include "platform/program_dir.h"
 #include "platform/stop_signals.h"
 #include "platform/user_files.h"
+#include "settings/app_settings.h"
 #include "settings/config.h"
 
 namespace pz {
@@ -59,15 +60,16 @@ std::string TakePlatformOption(int& argc, char** argv) {
 std::string CBaseTemplateApp::ExplainNoDisplay(const std::string& error, bool waylandSession) {
     if (waylandSession)
         return "Plinket Zubbit cannot play on this Wayland desktop (" + error +
-               "). It plays on X11 and on wlroots compositors such as sway; on GNOME and KDE, "
-               "start an X11 session (for example \"GNOME on Xorg\" at the login screen).";
+               "). It plays on X11, on wlroots compositors such as sway, and on GNOME and KDE through "
+               "the desktop portal (xdg-desktop-portal with the desktop's own backend); elsewhere, start "
+               "an X11 session at the login screen.";
     return "Plinket Zubbit needs a display (" + error + ").";
 }
 
 CBaseTemplateApp::CBaseTemplateApp(int& argc, char** argv) {
     std::string error;
     const std::string platform = TakePlatformOption(argc, argv);
-    desktop_ = OpenDesktop(platform, error);
+    desktop_ = OpenDesktop(platform, error, KeptDesktopOptions(CConfig()));
     if (!desktop_) {
         problem_ = ExplainNoDisplay(error, platform != "x11" && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
         ShowProblem(argc, argv);
@@ -76,7 +78,7 @@ CBaseTemplateApp::CBaseTemplateApp(int& argc, char** argv) {
     // Our window must live where the game does, or the game discovery could not tell it
     // apart: an X11 window beside an X11 game, a native Wayland one beside a Wayland game.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", desktop_->Platform() == "wlroots" && QtHasWayland() ? "wayland" : "xcb");
+        qputenv("QT_QPA_PLATFORM", desktop_->Platform() != "x11" && QtHasWayland() ? "wayland" : "xcb");
     app_ = std::make_unique<QApplication>(argc, argv);
     QCommandLineParser parser;
     DescribeCommandLine(parser);

@@ -56,6 +56,12 @@ const char* const MONITORING = "Monitoring game...";
 // PlayTime 0 to 5: one, two, four, eight, sixteen or twenty-four hours.
 constexpr uint32_t PLAY_TIME_LIMITS[] = {3600000, 7200000, 14400000, 28800000, 57600000, 86400000};
 
+// The device scale is named when it is not the one pages are made for.
+std::string MonitoringText(int32_t scalePercent) {
+    if (scalePercent == UNIT_SCALE) return MONITORING;
+    return "Monitoring at " + std::to_string(scalePercent) + " %...";
+}
+
 bool EndScreenShowing(const std::string& state) {
     return state.size() > size_t(END_PANEL) && state[size_t(END_PANEL)] == 'X';
 }
@@ -113,7 +119,9 @@ void Automation::OnMonitorTimer() {
         if (screen_.IsGameLocated() || screen_.LocateGame() || !engine_.State().dictionaryLoaded) {
             MonitorStep();
         } else if (!screen_.HasGameWindow()) {
-            SetStatus(GAME_NOT_FOUND);
+            // A desktop that has not shown us the screen yet, or no longer does, says why.
+            const std::string access = desktop_.AccessStatus();
+            SetStatus(access.empty() ? GAME_NOT_FOUND : access);
         } else if (screen_.GameDoesNotFit()) {
             SetStatus(GAME_DOES_NOT_FIT);
         } else {
@@ -138,7 +146,7 @@ void Automation::MonitorStep() {
     if (engine.dictionaryMissing) SetStatus(DICTIONARY_MISSING);
     else if (EngineBusy()) SetStatus(engine.dictionaryLoaded ? THINKING : LOADING_DICTIONARY);
     else if (shared_.autoPlay) SetStatus(shared_.waitingForLetters ? WAITING_FOR_LETTERS : PLAYING);
-    else SetStatus(MONITORING);
+    else SetStatus(MonitoringText(screen_.ScalePercent()));
     RefreshSelection();
     NotifyWordList();
 }

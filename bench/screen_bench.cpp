@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "engine/engine_state.h"
@@ -45,10 +46,12 @@ private:
     Bitmap screen_;
 };
 
-// The practice board of seed 7 as a browser window shows it: page at (1, 20).
-Bitmap BoardWindowPicture() {
-    const Bitmap page = ReadPng(std::string(PZ_SOURCE_DIR) + "/tests/screen/shots/board.png");
-    Bitmap window(851, 626);
+// The practice board of seed 7 as a browser window shows it: page at (1, 20); drawn at a
+// device scale, the shot of it in tests/screen/shots/scaled.
+Bitmap BoardWindowPicture(int64_t percent = 100) {
+    const std::string shot = percent == 100 ? "board" : "scaled/board" + std::to_string(percent);
+    const Bitmap page = ReadPng(std::string(PZ_SOURCE_DIR) + "/tests/screen/shots/" + shot + ".png");
+    Bitmap window(page.Width() + 3, page.Height() + 26);
     for (int32_t y = 0; y < page.Height(); ++y)
         for (int32_t x = 0; x < page.Width(); ++x) window.SetPixel(x + 1, y + 20, page.Pixel(x, y));
     return window;
@@ -97,6 +100,35 @@ void BM_ReadGameStateBoard(benchmark::State& state) {
     if (s.shared.currentBoard.find('.') != std::string::npos) state.SkipWithError("the board was misread");
 }
 
+// The board drawn at a device scale: read after its scale is known.
+void BM_ReadGameStateBoardScaled(benchmark::State& state) {
+    Screen s(BoardWindowPicture(state.range(0)));
+    for (int i = 0; i < 6 && s.screen.CurrentScreenKind() != SCREEN_BOARD; ++i) s.screen.LocateGame();
+    if (s.screen.CurrentScreenKind() != SCREEN_BOARD || s.screen.ScalePercent() != state.range(0)) {
+        return state.SkipWithError("the board is not found at its scale");
+    }
+    TimeWithoutCaptures(state, s.desktop, [&] {
+        const std::string game = s.screen.ReadGameState();
+        benchmark::DoNotOptimize(game);
+    });
+    if (s.shared.currentBoard.find('.') != std::string::npos) state.SkipWithError("the board was misread");
+}
+
+// A full cycle of the search from nothing known to the board drawn at a device scale.
+void BM_LocateGameColdScaled(benchmark::State& state) {
+    const Bitmap picture = BoardWindowPicture(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = std::make_unique<Screen>(picture);
+        state.ResumeTiming();
+        s->desktop.captureTime = {};
+        const auto start = Clock::now();
+        for (int sector = 0; sector < 6 && s->screen.CurrentScreenKind() != SCREEN_BOARD; ++sector) s->screen.LocateGame();
+        state.SetIterationTime(std::chrono::duration<double>((Clock::now() - start) - s->desktop.captureTime).count());
+        if (s->screen.CurrentScreenKind() != SCREEN_BOARD) return state.SkipWithError("the board is not found");
+    }
+}
+
 void BM_LocateGameCold(benchmark::State& state) {
     Screen s(Speckles(851, 651));
     TimeWithoutCaptures(state, s.desktop, [&] {
@@ -121,6 +153,10 @@ void BM_UpdateBoard(benchmark::State& state) {
 
 BENCHMARK(BM_ReadGameStateBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LocateGameCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadGameStateBoardScaled)->Arg(125)->Arg(150)->Arg(175)->Arg(200)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LocateGameColdScaled)->Arg(100)->Arg(125)->Arg(150)->Arg(200)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace pz

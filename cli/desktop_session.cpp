@@ -8,6 +8,8 @@
 #include "input/mouse_input.h"
 #include "platform/backends.h"
 #include "platform/stop_signals.h"
+#include "settings/app_settings.h"
+#include "settings/config.h"
 
 namespace pz::cli {
 
@@ -19,7 +21,7 @@ void DesktopSession::SetPlatform(const std::string& platform) { chosenPlatform =
 
 DesktopSession::DesktopSession() {
     std::string error;
-    desktop_ = OpenDesktop(chosenPlatform, error);
+    desktop_ = OpenDesktop(chosenPlatform, error, KeptDesktopOptions(CConfig()));
     if (!desktop_) {
         Fail(error.c_str());
         return;
@@ -29,6 +31,8 @@ DesktopSession::DesktopSession() {
     desktop_->ArmEmergencyRelease();
     std::istringstream notes(desktop_->Limitations());
     for (std::string line; std::getline(notes, line);) std::fprintf(stderr, "plinket-cli: note: %s\n", line.c_str());
+    if (const std::string access = desktop_->AccessStatus(); !access.empty())
+        std::fprintf(stderr, "plinket-cli: %s\n", access.c_str());
 }
 
 DesktopSession::~DesktopSession() {

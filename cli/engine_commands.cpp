@@ -30,7 +30,7 @@ struct SolveOptions {
 bool LoadSettingsFile(const std::string& path, AppSettings& out) {
     std::string bytes, error;
     std::error_code ignored;
-    if (!ReadWholeFile(path, bytes, &error) && std::filesystem::exists(path, ignored)) {
+    if (!ReadWholeFile(path, bytes, &error) && std::filesystem::exists(FsPath(path), ignored)) {
         Fail(("cannot read the settings file " + path + ": " + error).c_str());
         return false;
     }
@@ -51,7 +51,8 @@ void Solve(const SolveOptions& o) {
     AppSettings settings;
     if (!o.settings.empty() && !LoadSettingsFile(o.settings, settings)) return;
     std::error_code error;
-    settings.Dictionary = std::filesystem::absolute(o.dictionary, error).string();
+    const std::u8string dictionary = std::filesystem::absolute(FsPath(o.dictionary), error).u8string();
+    settings.Dictionary.assign(dictionary.begin(), dictionary.end());
     SharedValues shared;
     shared.currentBoard = o.board;
     shared.buzzWord = o.buzz;

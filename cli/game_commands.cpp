@@ -21,23 +21,30 @@ constexpr int CYCLE = 6;
 constexpr int32_t PAGE_W = 848;
 constexpr int32_t PAGE_H = 600;
 
+std::string ScaleText(int32_t percent) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d.%02d", percent / 100, percent % 100);
+    std::string t = text;
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == '.') t.pop_back();
+    return t;
+}
+
 void PrintReading(const GameScreen& screen, const SharedValues& shared, const std::string& state) {
     const Point a = screen.GetAnchor();
-    std::printf("kind=%d\nanchor=%d,%d\nstate=%s\nboard=%s\nbuzz=%s\n", screen.CurrentScreenKind(), a.x, a.y, state.c_str(),
-                shared.currentBoard.c_str(), shared.buzzWord.c_str());
+    std::printf("kind=%d\nanchor=%d,%d\nstate=%s\nboard=%s\nbuzz=%s\nscale=%s\n", screen.CurrentScreenKind(), a.x, a.y,
+                state.c_str(), shared.currentBoard.c_str(), shared.buzzWord.c_str(), ScaleText(screen.ScalePercent()).c_str());
 }
 
 // The picture as the snapshot of a browser window at the screen's corner, its page child
-// standing in at 848 x 600 so that the page is never resized.
-void RunRead(const std::string& path) {
-    std::string error;
-    const Bitmap picture = ReadPng(path, &error);
-    if (picture.IsNull()) return Fail(("cannot read the picture: " + error).c_str());
+// standing in at the game's page size for the scale (848 x 600 at 1) so that the page is
+// never resized. The scale is the one the picture shows, found by a first look.
+int32_t ReadPicture(const Bitmap& picture, int32_t percent, bool print) {
     FakeDesktop desktop(picture.Width() + 1, picture.Height() + 1);
     FakeWindow window{"Chrome_WidgetWin_1", "picture", {0, 0, picture.Width(), picture.Height()}};
     window.picture = picture;
     const WindowHandle browser = desktop.AddWindow(window);
-    FakeWindow page{"Chrome_RenderWidgetHostHWND", "", {0, 0, PAGE_W, PAGE_H}};
+    FakeWindow page{"Chrome_RenderWidgetHostHWND", "", {0, 0, PAGE_W * percent / 100, PAGE_H * percent / 100}};
     page.visible = false;
     desktop.AddChild(browser, page);
     Session game(desktop, AppSettings{});
@@ -46,9 +53,20 @@ void RunRead(const std::string& path) {
         found = game.screen.LocateGame() && game.screen.CurrentScreenKind() != SCREEN_HOME_ICON &&
                 game.screen.CurrentScreenKind() != SCREEN_HOME_REMEMBERED;
     }
+    if (game.screen.ScalePercent() != percent) return game.screen.ScalePercent();
+    if (!print) return percent;
     const std::string state = game.screen.ReadGameState();
     PrintReading(game.screen, game.shared, state);
     SetExitCode(game.screen.IsGameLocated() ? EXIT_OK : EXIT_NOT_FOUND);
+    return percent;
+}
+
+void RunRead(const std::string& path) {
+    std::string error;
+    const Bitmap picture = ReadPng(path, &error);
+    if (picture.IsNull()) return Fail(("cannot read the picture: " + error).c_str());
+    const int32_t percent = ReadPicture(picture, UNIT_SCALE, false);
+    ReadPicture(picture, percent, true);
 }
 
 struct WatchOptions {
@@ -69,9 +87,10 @@ void RunWatch(const WatchOptions& o) {
         } else if (!game.screen.IsGameLocated()) {
             std::printf("0x%llx\tsearching for game area\n", static_cast<unsigned long long>(game.screen.gameWindow));
         } else {
-            std::printf("0x%llx\tkind=%d\tstate=%s\tboard=%s\tbuzz=%s\n",
+            std::printf("0x%llx\tkind=%d\tstate=%s\tboard=%s\tbuzz=%s\tscale=%s\n",
                         static_cast<unsigned long long>(game.screen.gameWindow), game.screen.CurrentScreenKind(),
-                        state.c_str(), game.shared.currentBoard.c_str(), game.shared.buzzWord.c_str());
+                        state.c_str(), game.shared.currentBoard.c_str(), game.shared.buzzWord.c_str(),
+                        ScaleText(game.screen.ScalePercent()).c_str());
         }
         std::fflush(stdout);
         if ((*desktop).ConnectionLost()) return Fail("the X server went away");

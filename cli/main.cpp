@@ -1,10 +1,12 @@
 // plinket-cli: the program's core from the command line.
 #include <CLI/CLI.hpp>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/desktop_session.h"
 #include "platform/backends.h"
+#include "platform/command_line.h"
 #include "platform/stop_signals.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +25,11 @@ int main(int argc, char** argv) {
     pz::cli::RegisterWindowCommands(app);
     pz::cli::RegisterGameCommands(app);
     try {
-        app.parse(argc, argv);
+        // In UTF-8 on every system, so that a path such as C:\Users\Zoë\words.dat opens.
+        std::vector<std::string> args = pz::CommandLineArguments(argc, argv);
+        std::vector<char*> utf8;
+        for (std::string& arg : args) utf8.push_back(arg.data());
+        app.parse(int(utf8.size()), utf8.data());
     } catch (const CLI::ParseError& e) {
         // Usage errors exit 2, like every other bad input of the commands.
         int code = app.exit(e);

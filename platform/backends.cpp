@@ -5,6 +5,7 @@
 #else
 #include <cstdlib>
 
+#include "platform/portal/portal_desktop.h"
 #include "platform/wayland/wayland_desktop.h"
 #include "platform/window_classes.h"
 #include "platform/x11/x11_desktop.h"
@@ -34,12 +35,11 @@ bool IsPortalDesktop() {
     return desktops.find("GNOME") != std::string::npos || desktops.find("KDE") != std::string::npos;
 }
 
-std::unique_ptr<Desktop> OpenPortal(std::string& error) {
-    error = "the desktop portal backend (GNOME, KDE) is not part of this build yet";
-    return nullptr;
+std::unique_ptr<Desktop> OpenPortal(std::string& error, const DesktopOptions& options) {
+    return OpenPortalDesktop({options.portalRestoreToken, options.keepPortalRestoreToken}, &error);
 }
 
-std::unique_ptr<Desktop> ChooseFromSession(std::string& error) {
+std::unique_ptr<Desktop> ChooseFromSession(std::string& error, const DesktopOptions& options) {
     if (Env("WAYLAND_DISPLAY").empty()) return OpenX11Desktop({}, &error);
     std::string x11Error;
     std::unique_ptr<Desktop> x11;
@@ -50,7 +50,7 @@ std::unique_ptr<Desktop> ChooseFromSession(std::string& error) {
     std::string waylandError;
     if (auto wayland = OpenWaylandDesktop({}, &waylandError)) return wayland;
     if (IsPortalDesktop()) {
-        if (auto portal = OpenPortal(error)) return portal;
+        if (auto portal = OpenPortal(error, options)) return portal;
     }
     // A compositor we cannot drive: X11 windows under XWayland are still within reach.
     if (x11) return x11;
@@ -79,15 +79,16 @@ const char* PlatformNames() {
     return joined.c_str();
 }
 
-std::unique_ptr<Desktop> OpenDesktop(const std::string& platform, std::string& error) {
+std::unique_ptr<Desktop> OpenDesktop(const std::string& platform, std::string& error,
+                                     [[maybe_unused]] const DesktopOptions& options) {
     error.clear();
 #ifdef _WIN32
     if (platform.empty() || platform == "win32") return OpenWin32Desktop(error);
 #else
-    if (platform.empty()) return ChooseFromSession(error);
+    if (platform.empty()) return ChooseFromSession(error, options);
     if (platform == "x11") return OpenX11Desktop({}, &error);
     if (platform == "wlroots") return OpenWaylandDesktop({}, &error);
-    if (platform == "portal") return OpenPortal(error);
+    if (platform == "portal") return OpenPortal(error, options);
 #endif
     error = "unknown platform \"" + platform + "\" (use " + PlatformNames() + ")";
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The one place that knows the desktop backends and picks one: the program and the command
 // line open their desktop here, so that neither names a backend in its own source.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,16 @@ namespace pz {
 // from the session: a Wayland session uses its compositor's protocols, unless a browser
 // already runs as an X11 window under XWayland, which X11 serves better. Null, with the
 // reason in error, when it cannot.
-std::unique_ptr<Desktop> OpenDesktop(const std::string& platform, std::string& error);
+// What a backend may keep between runs: the desktop portal's consent. The caller keeps it
+// in the settings.
+struct DesktopOptions {
+    std::string portalRestoreToken;
+    // Called when the portal granted a consent with a new token.
+    std::function<void(const std::string&)> keepPortalRestoreToken;
+};
+
+std::unique_ptr<Desktop> OpenDesktop(const std::string& platform, std::string& error,
+                                     const DesktopOptions& options = {});
 
 // The platforms this build's OpenDesktop takes.
 const std::vector<std::string>& Platforms();

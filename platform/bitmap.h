@@ -24,6 +24,7 @@ public:
     const uint32_t* Row(int32_t y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
     uint32_t Pixel(int32_t x, int32_t y) const { return Row(y)[x]; }
     void SetPixel(int32_t x, int32_t y, uint32_t xrgb) { Row(y)[x] = xrgb; }
+    void Fill(uint32_t xrgb) { pixels_.assign(pixels_.size(), xrgb); }
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 

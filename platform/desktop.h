@@ -76,6 +76,9 @@ public:
     // ---- health
     // The backend's name as --platform takes it ("x11", "wlroots", "win32"); empty for test desktops.
     virtual std::string Platform() const { return {}; }
+    // What keeps the screen from the program for now, one sentence (the user's consent
+    // awaited or refused); empty when nothing does.
+    virtual std::string AccessStatus() { return {}; }
     // What this backend cannot do on the desktop it runs on, one sentence per line; empty
     // when it can do everything (e.g. no window manager: no frames, no minimised state).
     virtual std::string Limitations() { return {}; }
@@ -105,5 +108,13 @@ int64_t CapturePixels(const Rect& rect);
 // The black bitmap a capture of rect fills: width + 1 by height + 1. The null bitmap for an
 // empty rectangle or one too large to capture, rather than gigabytes.
 Bitmap CaptureCanvas(const Rect& rect);
+// The same black canvas in out, in the memory out holds when it has the size already: a
+// window's picture twice a second is otherwise a new allocation of megabytes each time,
+// which costs more than the capture under Wine.
+void MakeCaptureCanvas(const Rect& rect, Bitmap& out);
+
+// A capture of rect out of a whole-screen picture kept by a backend: out is the capture's
+// canvas with the part on the picture copied in. False when nothing of rect lies on it.
+bool CropCapture(const Bitmap& picture, const Rect& rect, Bitmap& out);
 
 }  // namespace pz

@@ -83,11 +83,16 @@ std::vector<bool> GameScreen::MovingCells() {
 void GameScreen::SampleBoard() {
     Rect window;
     if (!IsGameLocated() || CurrentScreenKind() != SCREEN_BOARD || !desktop_.WindowRect(gameWindow, window)) return;
-    const Rect& b = pictures_.boardImageRect;
+    const PageScale& scale = discovery_.scale;
+    const Rect b = PageToWindow(scale, pictures_.boardImageRect);
     Bitmap picture;
     if (!CaptureScreenArea(&desktop_, {window.left + b.left, window.top + b.top, window.left + b.right, window.top + b.bottom},
                            picture)) {
         return;
+    }
+    if (!scale.IsUnit()) {
+        Bitmap device = std::move(picture);
+        ResamplePageArea(device, {b.left, b.top}, scale, pictures_.boardImageRect, picture);
     }
     motion_.Record(LetterPixels(picture), desktop_.TickCount());
 }

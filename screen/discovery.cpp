@@ -2,6 +2,7 @@
 // screen it shows; prepares the browser for the geometry the templates assume.
 #include <algorithm>
 
+#include "imaging/page_scale.h"
 #include "imaging/template_match.h"
 #include "input/mouse_input.h"
 #include "screen/game_screen.h"
@@ -37,6 +38,13 @@ const SizedBrowser SIZED_BROWSERS[] = {{CHROME_CLASS, "Chrome_RenderWidgetHostHW
 
 bool Found(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+const SizedBrowser* SizedBrowserOf(Desktop& desktop, WindowHandle window) {
+    const std::string cls = desktop.ClassName(window).substr(0, CLASS_BUFFER - 1);
+    const auto browser = std::find_if(std::begin(SIZED_BROWSERS), std::end(SIZED_BROWSERS),
+                                      [&](const SizedBrowser& b) { return Found(cls, b.window); });
+    return browser == std::end(SIZED_BROWSERS) ? nullptr : browser;
+}
+
 }  // namespace
 
 bool GameScreen::FindGameWindow() {
@@ -60,7 +68,8 @@ bool GameScreen::FindGameWindow() {
         Rect r;
         // Pin only when the anchor point shows this window, not one lying over it.
         if (anchorKnown && d.pinnedWindow == 0 && desktop_.WindowRect(candidate, r)) {
-            const WindowHandle under = desktop_.WindowFromPoint({r.left + anchor.x, r.top + anchor.y});
+            const Point at = PageToWindow(d.scale, anchor);
+            const WindowHandle under = desktop_.WindowFromPoint({r.left + at.x, r.top + at.y});
             if (TopLevelAncestor(desktop_, under) == candidate) d.pinnedWindow = candidate;
         }
         if (anchorKnown && d.pinnedWindow != candidate) {
@@ -116,22 +125,20 @@ bool GameScreen::LocateGame() {
         return false;
     }
 
-    const int32_t w = d.windowRect.Width(), h = d.windowRect.Height();
-    const Rect area = SearchArea(w, h);
     StepTolerance tolerance(imaging_.state);
     // What the picture shows is as old as the moment its capture began.
     const uint32_t pictureTick = desktop_.TickCount();
     Rect pictureRect;
     if (!desktop_.WindowRect(gameWindow, pictureRect) || !TakeWindowSnapshot(desktop_, imaging_.state, gameWindow)) {
-        // No picture of the window: nothing can be said to be there.
+        // No picture of the window: nothing can be said to be there; a window closed since
+        // it was chosen is no game at all.
+        if (!desktop_.IsWindow(gameWindow)) gameWindow = 0;
         anchor = {0, 0};
         d.gameAreaFound = false;
         return false;
     }
     tolerance.Set(45);
-    const Rect homeIconBand{w - HOME_ICON_BAND_WIDTH, HOME_ICON_BAND_TOP, w, HOME_ICON_BAND_BOTTOM};
-    d.homeIconFound = FindTemplateApprox(imaging_, gameWindow, HOME_ICON, d.homeIconPoint, homeIconBand, 15);
-    int kind = FindAnchor(area);
+    int kind = FindAtSomeScale();
     if (kind != SCREEN_NONE) {
         anchor = d.anchorHit;
     } else if (desktop_.IsWindow(d.resizedBrowserWindow)) {
@@ -174,10 +181,8 @@ bool GameScreen::ResetZoomIfDue() {
 void GameScreen::SizeBrowserPage() {
     DiscoveryState& d = discovery_;
     if (!d.homeIconFound || gameWindow == 0 || !desktop_.IsWindow(gameWindow)) return;
-    const std::string cls = desktop_.ClassName(gameWindow).substr(0, CLASS_BUFFER - 1);
-    const auto browser = std::find_if(std::begin(SIZED_BROWSERS), std::end(SIZED_BROWSERS),
-                                      [&](const SizedBrowser& b) { return Found(cls, b.window); });
-    if (browser == std::end(SIZED_BROWSERS)) return;
+    const SizedBrowser* browser = SizedBrowserOf(desktop_, gameWindow);
+    if (!browser) return;
     // Finding the page may take a picture of the window: during play, once a second is enough.
     const uint32_t now = desktop_.TickCount();
     if (shared_.autoPlay && now - d.pageCheckTick < PAGE_CHECK_DURING_PLAY_MS) return;
@@ -189,28 +194,36 @@ void GameScreen::SizeBrowserPage() {
     if (!desktop_.WindowRect(page, c) || !desktop_.WindowRect(gameWindow, w)) return;
     // While auto-play runs the window is left alone, unless a bar that appeared (a find bar,
     // an information bar) has cut the page short of the game.
+    const Point game = GamePageInWindow();
     if (shared_.autoPlay) {
-        if (c.Height() < PAGE_HEIGHT && d.pageSize.y >= PAGE_HEIGHT) {
-            desktop_.ResizeWindow(gameWindow, w.Width(), w.Height() + PAGE_HEIGHT - c.Height());
+        if (c.Height() < game.y && d.pageSize.y >= game.y) {
+            desktop_.ResizeWindow(gameWindow, w.Width(), w.Height() + game.y - c.Height());
         }
         return;
     }
     d.pageSize = {c.Width(), c.Height()};
-    const int32_t cx = (w.Width() - c.Width()) + PAGE_WIDTH;
-    const int32_t cy = (w.Height() - c.Height()) + PAGE_HEIGHT;
-    if (c.Height() != PAGE_HEIGHT) {
+    const int32_t cx = (w.Width() - c.Width()) + game.x;
+    const int32_t cy = (w.Height() - c.Height()) + game.y;
+    if (c.Height() != game.y) {
         desktop_.ResizeWindow(gameWindow, cx - PAGE_NARROWING, cy);
-    } else if (c.Width() > PAGE_WIDTH) {
+    } else if (c.Width() > game.x) {
         desktop_.ResizeWindow(gameWindow, cx - PAGE_NARROWING, w.Height());
-    } else if (c.Width() < PAGE_WIDTH) {
+    } else if (c.Width() < game.x) {
         desktop_.ResizeWindow(gameWindow, cx, w.Height());
     }
+}
+
+// The game's page size in window pixels at the scale in use.
+Point GameScreen::GamePageInWindow() const {
+    const int32_t percent = discovery_.scale.percent;
+    return {PAGE_WIDTH * percent / UNIT_SCALE, PAGE_HEIGHT * percent / UNIT_SCALE};
 }
 
 bool GameScreen::GameDoesNotFit() const {
     const DiscoveryState& d = discovery_;
     if (gameWindow == 0 || d.resizedBrowserWindow != gameWindow || d.pageSize.x == 0) return false;
-    return d.pageSize.x < PAGE_WIDTH - PAGE_NARROWING || d.pageSize.y < PAGE_HEIGHT;
+    const Point game = GamePageInWindow();
+    return d.pageSize.x < game.x - PAGE_NARROWING || d.pageSize.y < game.y;
 }
 
 // Where the home icon would sit on a page of the game's width. The site keeps the icon at a
@@ -220,7 +233,8 @@ bool GameScreen::GameDoesNotFit() const {
 Point GameScreen::HomePointOnGamePage() const {
     const DiscoveryState& d = discovery_;
     Point p = d.homeIconPoint;
-    if (d.pageSize.x > PAGE_WIDTH) p.x -= d.pageSize.x - PAGE_WIDTH;
+    const int32_t gameWidth = GamePageInWindow().x;
+    if (d.pageSize.x > gameWidth) p.x -= (d.pageSize.x - gameWidth) * UNIT_SCALE / d.scale.percent;
     return p;
 }
 
@@ -243,6 +257,62 @@ Rect GameScreen::SearchArea(int32_t w, int32_t h) {
         case 5: return {w2 - BAND_HALF, 0, w2 + BAND_HALF, h};
         default: return {0, h2 - BAND_HALF, w, h2 + BAND_HALF};
     }
+}
+
+// Searches the snapshot at the scale kept with the game and, while the game is not located,
+// at the other scales too, until the home icon or an anchor shows. The snapshot is left in
+// page pixels at the scale that showed one, at the kept scale when none did. The kind of
+// the anchor found, or SCREEN_NONE.
+int GameScreen::FindAtSomeScale() {
+    DiscoveryState& d = discovery_;
+    const bool local = d.gameAreaFound && d.screenKind != SCREEN_HOME_ICON && d.screenKind != SCREEN_HOME_REMEMBERED;
+    Bitmap& snapshot = imaging_.state.windowSnapshot;
+    const PageScale kept = d.scale;
+    if (!kept.IsUnit()) {
+        deviceSnapshot_ = std::move(snapshot);
+        ResampleWindow(deviceSnapshot_, kept, snapshot);
+    }
+    const Rect area = SearchArea(PageLength(kept, d.windowRect.Width(), false), PageLength(kept, d.windowRect.Height(), true));
+    FindHomeIcon();
+    int kind = FindAnchor(area);
+    if (kind != SCREEN_NONE || d.homeIconFound || local) return kind;
+    // A page at another scale: the window's picture in page pixels at each scale in turn,
+    // made in pictures kept from call to call.
+    const Bitmap& device = kept.IsUnit() ? snapshot : deviceSnapshot_;
+    const Point origin = PageOrigin();
+    for (size_t i = 0; i < std::size(DEVICE_SCALES); ++i) {
+        if (DEVICE_SCALES[i] == kept.percent) continue;
+        const PageScale scale = ScaleWithPageAt(DEVICE_SCALES[i], origin);
+        Bitmap& picture = scaledSnapshots_[i];
+        if (scale.IsUnit()) picture = device;
+        else ResampleWindow(device, scale, picture);
+        std::swap(snapshot, picture);
+        d.scale = scale;
+        FindHomeIcon();
+        kind = FindAnchor(WindowToPage(scale, PageToWindow(kept, area)));
+        if (kind != SCREEN_NONE || d.homeIconFound) return kind;
+        std::swap(snapshot, picture);
+        d.scale = kept;
+    }
+    return SCREEN_NONE;
+}
+
+// The home icon in its band, at the scale in use.
+void GameScreen::FindHomeIcon() {
+    DiscoveryState& d = discovery_;
+    const int32_t w = PageLength(d.scale, d.windowRect.Width(), false);
+    const Rect homeIconBand{w - HOME_ICON_BAND_WIDTH, HOME_ICON_BAND_TOP, w, HOME_ICON_BAND_BOTTOM};
+    d.homeIconFound = FindTemplateApprox(imaging_, gameWindow, HOME_ICON, d.homeIconPoint, homeIconBand, 15);
+}
+
+// Where the page starts in the game window: in a tabbed window the browser's own rows come
+// first, and the page's pixel grid starts below them.
+Point GameScreen::PageOrigin() {
+    const SizedBrowser* browser = SizedBrowserOf(desktop_, gameWindow);
+    const WindowHandle page = browser ? FindChildWindowByClass(desktop_, gameWindow, {browser->page}, {}, false) : 0;
+    Rect c, w;
+    if (page == 0 || !desktop_.WindowRect(page, c) || !desktop_.WindowRect(gameWindow, w)) return {};
+    return {c.left - w.left, c.top - w.top};
 }
 
 // The kind of screen whose anchor shows in area (anchorHit then holds its centre), or 0.

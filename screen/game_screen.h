@@ -14,6 +14,7 @@
 #include "engine/shared_values.h"
 #include "game/game_layout.h"
 #include "imaging/imaging_state.h"
+#include "imaging/page_scale.h"
 #include "imaging/trans_bmp.h"
 #include "input/random_source.h"
 #include "platform/desktop.h"
@@ -47,10 +48,13 @@ struct DiscoveryState {
     Point anchorHit;
     int searchSector = 0;  // 1 to 6; 7 = around anchorHit
     int screenKind = SCREEN_NONE;
+    // The device scale the game was found at; every point above is in its page pixels, and
+    // the window snapshot is resampled to them.
+    PageScale scale;
     bool homeIconFound = false;
     Point homeIconPoint;
     WindowHandle resizedBrowserWindow = 0;
-    Point pageSize;  // the page area of resizedBrowserWindow when it was last looked at
+    Point pageSize;  // in window pixels: the page area of resizedBrowserWindow when it was last looked at
     uint32_t pageCheckTick = 0;  // when the page was last looked at during play
     bool zoomResetPending = false;
     uint32_t zoomResetTick = 0;
@@ -124,6 +128,8 @@ public:
     const DiscoveryState& Discovery() const { return discovery_; }
     // The kind of the screen found last (a ScreenKind), SCREEN_NONE until the first.
     int CurrentScreenKind() const { return discovery_.screenKind; }
+    // The device scale the game is read at, in hundredths (125 for 1.25).
+    int32_t ScalePercent() const { return discovery_.scale.percent; }
     virtual bool ZoomResetPending() const { return discovery_.zoomResetPending; }
     // The game window's page is smaller than the game and could not be made larger.
     virtual bool GameDoesNotFit() const;
@@ -142,6 +148,10 @@ private:
     void SizeBrowserPage();
     Point HomePointOnGamePage() const;
     Rect SearchArea(int32_t width, int32_t height);
+    int FindAtSomeScale();
+    void FindHomeIcon();
+    Point PageOrigin();
+    Point GamePageInWindow() const;
     int FindAnchor(const Rect& area);
     // '.' or 'X' for the detectors of a game-state position.
     char ButtonShows(int region, int32_t tolerance, std::span<const uint16_t> ids);
@@ -166,6 +176,10 @@ private:
     SharedValues& shared_;
     DiscoveryState discovery_;
     ClickFence fence_;
+    // The window's own pixels while the snapshot holds them in page pixels, and the window
+    // in page pixels at each device scale tried: kept to spare an allocation a call.
+    Bitmap deviceSnapshot_;
+    std::array<Bitmap, std::size(DEVICE_SCALES)> scaledSnapshots_;
     BoardPictures pictures_;
     BoardMotion motion_;
     bool tilesFalling_ = false;

@@ -47,7 +47,7 @@ PlayOutcome GameScreen::PlayActions(const ActionList& actions) {
             played = PlaySelectedWord();
             if (played == Played::Yes) outcome.words.push_back(word);
         } else if (action >= 0 && action <= LAST_REGION_ACTION &&
-                   BothCornersIn(desktop_, gameWindow, regions[size_t(action)])) {
+                   BothCornersIn(desktop_, gameWindow, PageToWindow(discovery_.scale, regions[size_t(action)]))) {
             played = ClickRegion(action, BUTTON_RESTORE_MS);
             if (played == Played::Yes) outcome.elements.push_back(action);
         }
@@ -65,7 +65,7 @@ PlayOutcome GameScreen::PlayActions(const ActionList& actions) {
 GameScreen::Played GameScreen::ClickRegion(int region, uint32_t restoreDelay) {
     const Rect& r = regions[size_t(region)];
     if (r.right <= r.left || r.bottom <= r.top) return Played::No;
-    return fence_.ClickIn(r, restoreDelay, HOLD_BASE_MS) ? Played::Yes : Played::Refused;
+    return fence_.ClickIn(PageToWindow(discovery_.scale, r), restoreDelay, HOLD_BASE_MS) ? Played::Yes : Played::Refused;
 }
 
 // With nothing listed there is nothing to play, whatever the last search said.
@@ -78,7 +78,7 @@ GameScreen::Played GameScreen::PlaySelectedWord() {
     if (path.empty() || std::any_of(path.begin(), path.end(), [&](int c) { return c < 0 || size_t(c) >= centres.size(); })) {
         return Played::No;
     }
-    const Rect& done = regions[COMPLETE_WORD_REGION];
+    const Rect done = PageToWindow(discovery_.scale, regions[COMPLETE_WORD_REGION]);
     const bool complete = (IsPointInWindow(desktop_, gameWindow, done.left, done.top) ||
                            IsPointInWindow(desktop_, gameWindow, done.right, done.bottom)) &&
                           done.right > done.left && done.bottom > done.top;
@@ -88,7 +88,8 @@ GameScreen::Played GameScreen::PlaySelectedWord() {
         return Played::Refused;
     }
     for (int cell : path) {
-        if (!fence_.Click(centres[size_t(cell)], TILE_RESTORE_MS, HOLD_BASE_MS)) return Played::Refused;
+        if (!fence_.Click(PageToWindow(discovery_.scale, centres[size_t(cell)]), TILE_RESTORE_MS, HOLD_BASE_MS))
+            return Played::Refused;
     }
     if (complete && ClickRegion(COMPLETE_WORD_REGION, COMPLETE_RESTORE_MS) == Played::Refused) return Played::Refused;
     shared_.tracedPath.clear();
@@ -101,9 +102,9 @@ bool GameScreen::FenceAdmitsWord(const std::vector<int>& path, bool complete) {
     const uint32_t tileMs = HOLD_BASE_MS + HOLD_SPREAD_MS + TILE_RESTORE_MS;
     uint32_t busy = uint32_t(path.size()) * tileMs + (complete ? HOLD_BASE_MS + HOLD_SPREAD_MS + COMPLETE_RESTORE_MS : 0);
     for (int cell : path) {
-        if (!fence_.Admits(pictures_.cellCentres[size_t(cell)], busy)) return false;
+        if (!fence_.Admits(PageToWindow(discovery_.scale, pictures_.cellCentres[size_t(cell)]), busy)) return false;
     }
-    const Rect& done = regions[COMPLETE_WORD_REGION];
+    const Rect done = PageToWindow(discovery_.scale, regions[COMPLETE_WORD_REGION]);
     return !complete || (fence_.Admits({done.left, done.top}, busy) && fence_.Admits({done.right - 1, done.bottom - 1}, busy));
 }
 

@@ -106,10 +106,19 @@ WindowHandle FindChildWindowByClass(Desktop& desktop, WindowHandle parent,
 
 bool TakeWindowSnapshot(Desktop& desktop, ImagingState& imaging, WindowHandle window) {
     Bitmap& snapshot = imaging.windowSnapshot;
-    snapshot = Bitmap();
     Rect r;
-    if (!desktop.WindowRect(window, r)) return false;
-    return CaptureScreenArea(&desktop, r, snapshot);
+    // A minimised window's rectangle holds an icon, or lies off the screen: not the game.
+    if (desktop.IsMinimised(window) || !desktop.WindowRect(window, r)) {
+        snapshot = Bitmap();
+        return false;
+    }
+    // Into the last snapshot's memory when the window kept its size. A window closed during
+    // the capture leaves what lay beneath it in the picture.
+    if (!CaptureScreenArea(&desktop, r, snapshot) || !desktop.IsWindow(window)) {
+        snapshot = Bitmap();
+        return false;
+    }
+    return true;
 }
 
 void SendZoomResetKeys(Desktop& desktop) {

@@ -48,6 +48,8 @@ constexpr FlagKey PLAY_SOUND{"SOUND", "PlaySoundOnStart2:", &AppSettings::PlaySo
 constexpr FlagKey GOAL_PLAY{"GAME", "goalplay", &AppSettings::goalplay};
 constexpr const char* SOUND_FILE_KEY = "SoundFile:";
 constexpr const char* DICTIONARY_KEY = "Dictionary:";
+constexpr const char* PORTAL_SECTION = "PORTAL";
+constexpr const char* RESTORE_TOKEN_KEY = "RestoreToken:";
 
 template <typename Keys>
 void ReadFlags(const CConfig& config, const Keys& keys, AppSettings& s) {
@@ -120,6 +122,17 @@ bool WriteListOrder(const CConfig& config, const AppSettings& s) {
 
 bool WriteDictionaryName(const CConfig& config, const std::string& name) {
     return config.WriteString("GENERAL", DICTIONARY_KEY, name);
+}
+
+bool WritePortalRestoreToken(const CConfig& config, const std::string& token) {
+    return config.WriteString(PORTAL_SECTION, RESTORE_TOKEN_KEY, token);
+}
+
+DesktopOptions KeptDesktopOptions(const CConfig& config) {
+    DesktopOptions options;
+    options.portalRestoreToken = config.GetString(PORTAL_SECTION, RESTORE_TOKEN_KEY, "");
+    options.keepPortalRestoreToken = [config](const std::string& token) { WritePortalRestoreToken(config, token); };
+    return options;
 }
 
 std::string SoundFilePath(const std::string& soundFile) {

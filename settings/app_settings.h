@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/backends.h"
+
 namespace pz {
 
 class CConfig;
@@ -53,6 +55,11 @@ bool WriteOptions(const CConfig& config, const AppSettings& settings);
 bool WriteListOrder(const CConfig& config, const AppSettings& settings);
 // The dictionary editor's choice of word file.
 bool WriteDictionaryName(const CConfig& config, const std::string& name);
+// The desktop portal's token for the screen-sharing consent the user gave ([PORTAL]
+// RestoreToken:), kept when the portal grants a new one.
+bool WritePortalRestoreToken(const CConfig& config, const std::string& token);
+// What the desktop backends keep in this settings file: the portal's consent.
+DesktopOptions KeptDesktopOptions(const CConfig& config);
 
 // The sound file to play: a name with a drive or an absolute path is used unchanged,
 // any other name lies in the user's data folder (the program's own when run from a copy).

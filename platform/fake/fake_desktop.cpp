@@ -182,7 +182,7 @@ void FakeDesktop::Paint(WindowHandle w, const Rect& capture, Bitmap& out) {
 
 bool FakeDesktop::CaptureScreen(const Rect& rect, Bitmap& out) {
     tick_ += captureDelay_;
-    out = CaptureCanvas(rect);
+    MakeCaptureCanvas(rect, out);
     if (out.IsNull()) return false;
     // Paint bottom to top, then black out what lies off the screen.
     for (auto it = topLevel_.rbegin(); it != topLevel_.rend(); ++it) Paint(*it, rect, out);

@@ -57,6 +57,7 @@ public:
     void SetCursor(Point p) { cursor_ = p; }
     void SetTickCount(uint32_t ms) { tick_ = ms; }
     void SetLimitations(std::string text) { limitations_ = std::move(text); }
+    void SetAccessStatus(std::string text) { accessStatus_ = std::move(text); }
     // A slow display server: each capture, or each input record, moves the clock on by ms.
     void SetCaptureDelay(uint32_t ms) { captureDelay_ = ms; }
     void SetInputDelay(uint32_t ms) { inputDelay_ = ms; }
@@ -100,6 +101,7 @@ public:
     void Sleep(uint32_t ms) override;
     void PumpMessages() override;
     std::string Limitations() override { return limitations_; }
+    std::string AccessStatus() override { return accessStatus_; }
 
 private:
     static constexpr WindowHandle DESKTOP = 1;
@@ -132,6 +134,7 @@ private:
     uint64_t slept_ = 0;
     int pumps_ = 0;
     std::string limitations_;
+    std::string accessStatus_;
     std::vector<InputRecord> inputs_;
     std::function<void(const FakeClick&)> clickHandler_;
 };

@@ -38,7 +38,7 @@ int KeymapFile(const std::string& text) {
 
 }  // namespace
 
-VirtualInput::VirtualInput(WaylandClient& client, Output& output) : client_(client), output_(output) {
+VirtualInput::VirtualInput(WaylandClient& client, Output& output) : client_(client), output_(&output) {
     if (client_.PointerManager()) {
         // Not tied to the output: sway 1.7 maps such a pointer onto the output's logical box
         // divided by the scale once more, so on a scaled output it would fall short.
@@ -89,13 +89,13 @@ bool VirtualInput::LoadKeymap() {
 
 void VirtualInput::MoveTo(int32_t x, int32_t y, uint32_t time) {
     if (!pointer_ || client_.Lost()) return;
-    x = std::clamp(x, 0, std::max(output_.pixelWidth, 1) - 1);
-    y = std::clamp(y, 0, std::max(output_.pixelHeight, 1) - 1);
+    x = std::clamp(x, 0, std::max(output_->pixelWidth, 1) - 1);
+    y = std::clamp(y, 0, std::max(output_->pixelHeight, 1) - 1);
     position_ = Point{x, y};
     // The pixel's place in the layout, in 120ths of a logical pixel over the whole layout box.
-    const double scale = ScaleOf(output_);
+    const double scale = ScaleOf(*output_);
     const Rect layout = client_.Layout();
-    const double lx = output_.logical.left + x / scale - layout.left, ly = output_.logical.top + y / scale - layout.top;
+    const double lx = output_->logical.left + x / scale - layout.left, ly = output_->logical.top + y / scale - layout.top;
     zwlr_virtual_pointer_v1_motion_absolute(pointer_, time, uint32_t(std::lround(lx * SUBPIXELS)),
                                             uint32_t(std::lround(ly * SUBPIXELS)), uint32_t(layout.Width() * SUBPIXELS),
                                             uint32_t(layout.Height() * SUBPIXELS));

@@ -36,6 +36,10 @@ public:
     bool HasPointer() const { return pointer_ != nullptr; }
     bool HasKeyboard() const { return keyboard_ != nullptr; }
 
+    // The output whose pixels MoveTo takes from now on; the pointer stays the same.
+    void SetOutput(Output& output) { output_ = &output; }
+    bool AnyButtonDown() const { return !buttons_.empty(); }
+
     // x, y in output pixels.
     void MoveTo(int32_t x, int32_t y, uint32_t time);
     // Linux button codes (BTN_LEFT ...).
@@ -52,7 +56,7 @@ private:
     uint32_t KeycodeOf(uint32_t keysym) const;
 
     WaylandClient& client_;
-    Output& output_;
+    Output* output_;
     zwlr_virtual_pointer_v1* pointer_ = nullptr;
     zwp_virtual_keyboard_v1* keyboard_ = nullptr;
     xkb_context* context_ = nullptr;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/evdev_mouse.h"
 #include "platform/wayland/screencopy.h"
 #include "platform/wayland/sway_ipc.h"
 #include "platform/wayland/toplevels.h"
@@ -48,11 +49,11 @@ WaylandDesktop::WaylandDesktop(std::unique_ptr<WaylandClient> client) : client_(
     ipc_ = std::make_unique<SwayIpc>();
     if (!ipc_->Available()) toplevels_ = std::make_unique<ToplevelList>(*client_);
     output_ = client_->Outputs().front().get();
-    // The output the user works on: the one that holds the focused window.
-    for (const WindowEntry& e : Windows(true)) {
-        if (!e.focused || e.output.empty()) continue;
-        for (const auto& out : client_->Outputs()) {
-            if (out->connector == e.output) output_ = out.get();
+    // The output of a browser window (see FollowBrowserOutput), else the one that holds the
+    // focused window: where the user works.
+    if (!FollowBrowserOutput()) {
+        for (const WindowEntry& e : Windows(true)) {
+            if (e.focused && !e.output.empty()) SwitchOutput(e.output);
         }
     }
     capture_ = std::make_unique<ScreencopyStream>(*client_, *output_);
@@ -73,18 +74,7 @@ bool WaylandDesktop::CaptureScreen(const Rect& rect, Bitmap& out) {
     out = CaptureCanvas(rect);
     if (out.IsNull() || ConnectionLost()) return false;
     const Bitmap* picture = capture_->Picture(FIRST_FRAME_TIMEOUT_MS);
-    if (!picture) return false;
-    // Only the part on the output is copied; the rest stays black. In 64 bits, so that a
-    // rectangle at the end of the int range does not wrap.
-    const int64_t left = std::max<int64_t>(rect.left, 0), top = std::max<int64_t>(rect.top, 0);
-    const int64_t right = std::min<int64_t>(int64_t(rect.right) + 1, picture->Width());
-    const int64_t bottom = std::min<int64_t>(int64_t(rect.bottom) + 1, picture->Height());
-    if (right <= left || bottom <= top) return false;
-    for (int64_t y = top; y < bottom; ++y) {
-        std::copy(picture->Row(int32_t(y)) + left, picture->Row(int32_t(y)) + right,
-                  out.Row(int32_t(y - rect.top)) + (left - rect.left));
-    }
-    return true;
+    return picture && CropCapture(*picture, rect, out);
 }
 
 uint64_t WaylandDesktop::FramesConverted() const { return capture_->Frames(); }
@@ -100,27 +90,10 @@ void WaylandDesktop::SendInput(const InputRecord& record) {
     }
     const MouseInput& mi = record.mi;
     if (mi.flags & MouseFlag::Move) {
-        Point to = input_->Position();
-        if (mi.flags & MouseFlag::AbsoluteMove) {
-            // The inverse of the 0..65535 normalisation, back onto the output's pixel grid.
-            to.x = int32_t(std::lround(double(mi.dx) * (ScreenWidth() - 1) / 65535.0));
-            to.y = int32_t(std::lround(double(mi.dy) * (ScreenHeight() - 1) / 65535.0));
-        } else {
-            to.x += mi.dx;
-            to.y += mi.dy;
-        }
+        const Point to = MouseTarget(mi, input_->Position(), ScreenWidth(), ScreenHeight());
         input_->MoveTo(to.x, to.y, time);
     }
-    const struct {
-        MouseFlag flag;
-        uint32_t button;
-        bool down;
-    } buttons[] = {{MouseFlag::LeftDown, BTN_LEFT, true},     {MouseFlag::RightDown, BTN_RIGHT, true},
-                   {MouseFlag::MiddleDown, BTN_MIDDLE, true}, {MouseFlag::LeftUp, BTN_LEFT, false},
-                   {MouseFlag::RightUp, BTN_RIGHT, false},    {MouseFlag::MiddleUp, BTN_MIDDLE, false}};
-    for (const auto& b : buttons) {
-        if (mi.flags & b.flag) input_->Button(b.button, b.down, time);
-    }
+    ForEachEvdevButton(mi, [&](uint32_t button, bool down) { input_->Button(button, down, time); });
     // The compositor has the events before anything is read back.
     client_->Roundtrip();
 }
@@ -162,8 +135,8 @@ std::string WaylandDesktop::Limitations() {
                 "to cover its whole output, and the game is looked for on the output's picture.\n";
     }
     if (client_->Outputs().size() > 1) {
-        text += "Several outputs: the program works on " +
-                (output_->connector.empty() ? std::string("the first") : output_->connector) + " only.\n";
+        text += "Several outputs: the program works on the one that shows the browser in front (now " +
+                (output_->connector.empty() ? std::string("the first") : output_->connector) + ").\n";
     }
     if (!input_->HasKeyboard()) text += "No virtual keyboard: keys (Ctrl+0) cannot be sent.\n";
     return text;

@@ -1,6 +1,6 @@
 #pragma once
-// The wlroots backend. Screen coordinates are the pixels of one output (the one that held the
-// focused window when the desktop was opened, else the first): a capture holds exactly those
+// The wlroots backend. Screen coordinates are the pixels of one output (the one that shows
+// the browser window in front, else the one with the focused window, else the first): a capture holds exactly those
 // pixels, and window rectangles, which the compositor gives in its logical layout, are scaled
 // onto them, so a scaled output never gets a click at unscaled geometry.
 //
@@ -16,6 +16,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/desktop.h"
 #include "platform/wayland/window_list.h"
@@ -85,6 +86,11 @@ private:
     Rect ToScreen(const Rect& logical) const;
     int32_t ToLogicalLength(int32_t pixels) const;
     static bool IsChromeApp(const WindowEntry& e);
+    // With several outputs, the desktop's screen is the output that shows a browser window:
+    // the focused one, else the topmost. False when no browser window is on a known output.
+    bool FollowBrowserOutput();
+    // Makes the output with that connector the screen; false when there is none.
+    bool SwitchOutput(const std::string& connector);
 
     std::unique_ptr<WaylandClient> client_;
     Output* output_ = nullptr;

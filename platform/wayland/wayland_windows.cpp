@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/wayland/screencopy.h"
 #include "platform/wayland/sway_ipc.h"
+#include "platform/wayland/virtual_input.h"
 #include "platform/window_classes.h"
 #include "platform/wayland/toplevels.h"
 #include "platform/wayland/wayland_client.h"
@@ -53,6 +55,7 @@ const WindowList& WaylandDesktop::Windows(bool refresh) {
         auto list = ipc_->Windows();
         ipcWorks_ = list.has_value();
         windows_ = list ? std::move(*list) : WindowList{};
+        FollowBrowserOutput();
     } else if (toplevels_) {
         windows_ = toplevels_->Windows();
         for (WindowEntry& e : windows_) {
@@ -62,6 +65,31 @@ const WindowList& WaylandDesktop::Windows(bool refresh) {
         }
     }
     return windows_;
+}
+
+bool WaylandDesktop::FollowBrowserOutput() {
+    // Never in the middle of a click: its button up must land where its button down did.
+    if (input_ && input_->AnyButtonDown()) return false;
+    const WindowEntry* browser = nullptr;
+    for (const WindowEntry& e : windows_) {
+        const std::string cls = NeutralClassName(e);
+        const bool isBrowser = cls == CHROME_CLASS || cls == FIREFOX_CLASS;
+        if (isBrowser && !e.output.empty() && (!browser || (e.focused && !browser->focused))) browser = &e;
+    }
+    return browser && SwitchOutput(browser->output);
+}
+
+bool WaylandDesktop::SwitchOutput(const std::string& connector) {
+    for (const auto& out : client_->Outputs()) {
+        if (out->connector != connector) continue;
+        if (out.get() == output_) return true;
+        output_ = out.get();
+        // A capture of the new output; the pointer stays, in the new output's pixels.
+        if (capture_) capture_ = std::make_unique<ScreencopyStream>(*client_, *output_);
+        if (input_) input_->SetOutput(*output_);
+        return true;
+    }
+    return false;
 }
 
 const WindowEntry* WaylandDesktop::Find(WindowHandle w) {

@@ -49,7 +49,7 @@ struct DibCanvas {
 // through the GPU compositor and answer it with black. The game window is brought to front
 // before it is read, so the screen is the truth. Parts off the screen stay black.
 bool Win32Desktop::CaptureScreen(const Rect& rect, Bitmap& out) {
-    out = CaptureCanvas(rect);
+    MakeCaptureCanvas(rect, out);
     if (out.IsNull()) return false;
     auto clip = [](int32_t edge, int32_t limit) { return int32_t(std::min<int64_t>(int64_t(edge) + 1, limit)); };
     const Rect area{std::max(rect.left, 0), std::max(rect.top, 0), clip(rect.right, ScreenWidth()),

@@ -47,6 +47,10 @@ public:
     void PumpMessages() override;
 
     std::string Platform() const override { return "win32"; }
+
+private:
+    Point lastMove_;  // the absolute coordinates (0..65535) of our last move
+    bool moved_ = false;
 };
 
 }  // namespace pz::win32

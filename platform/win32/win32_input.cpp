@@ -9,14 +9,30 @@ namespace pz::win32 {
 // monitors a point on another one would need MOUSEEVENTF_VIRTUALDESK and the virtual
 // screen's metrics, which the game-screen code does not speak: the game is read and played
 // on the primary monitor.
+//
+// A press or release lands where the cursor is when the system takes it, which is not always
+// where our last move put it: the user's hand may have moved it since, and under Wine a late
+// pointer event of another program's window does (seen on Xvfb, a press in two). So a button
+// record carries the point of our last absolute move, and the system moves and presses in one.
 void Win32Desktop::SendInput(const InputRecord& record) {
     INPUT input{};
     if (record.type == InputRecord::Type::Mouse) {
+        constexpr uint32_t BUTTONS = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTDOWN |
+                                     MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_MIDDLEDOWN | MOUSEEVENTF_MIDDLEUP;
         input.type = INPUT_MOUSE;
         input.mi.dx = record.mi.dx;
         input.mi.dy = record.mi.dy;
         input.mi.mouseData = record.mi.mouseData;
         input.mi.dwFlags = record.mi.flags;
+        const bool absoluteMove = (record.mi.flags & MOUSEEVENTF_MOVE) && (record.mi.flags & MOUSEEVENTF_ABSOLUTE);
+        if (absoluteMove) {
+            lastMove_ = {record.mi.dx, record.mi.dy};
+            moved_ = true;
+        } else if (moved_ && !(record.mi.flags & MOUSEEVENTF_MOVE) && (record.mi.flags & BUTTONS)) {
+            input.mi.dx = lastMove_.x;
+            input.mi.dy = lastMove_.y;
+            input.mi.dwFlags |= MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        }
         input.mi.time = record.mi.time;
         input.mi.dwExtraInfo = record.mi.extraInfo;
     } else {

@@ -10,6 +10,8 @@ namespace {
 
 // The longest class name the system keeps.
 constexpr int CLASS_NAME_CHARS = 256;
+// How long a window that is coming to front may take to become the foreground.
+constexpr int FOREGROUND_WAIT_MS = 200;
 
 BOOL CALLBACK AppendWindow(HWND w, LPARAM list) {
     reinterpret_cast<std::vector<WindowHandle>*>(list)->push_back(ToHandle(w));
@@ -93,9 +95,13 @@ WindowHandle Win32Desktop::ForegroundWindow() { return ToHandle(GetForegroundWin
 // process, or received the last input event ...); otherwise the call flashes the task-bar
 // button and returns success or not. So the answer is what the foreground is afterwards: a
 // window that did not come to front is reported, and the caller does not click blind.
+//
+// A window of another thread is activated by that thread, a moment later (under Wine always),
+// so the answer waits for it a little.
 bool Win32Desktop::SetForegroundWindow(WindowHandle w) {
     if (!w || !::IsWindow(ToHwnd(w))) return false;
     ::SetForegroundWindow(ToHwnd(w));
+    for (int waited = 0; GetForegroundWindow() != ToHwnd(w) && waited < FOREGROUND_WAIT_MS; waited += 5) ::Sleep(5);
     return GetForegroundWindow() == ToHwnd(w);
 }
 

@@ -1,5 +1,6 @@
 // What takes auto-play away from the user and gives it back: the mouse-hold stop, the
-// keyboard stop and keeping the game in front with its one grace.
+// keyboard stop, keeping the game in front with its one grace, and a desktop that stops
+// showing the screen.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -171,6 +172,25 @@ TEST_P(ForegroundKeeping, OneGraceBeforeTheGameIsBroughtBack) {
 
 INSTANTIATE_TEST_SUITE_P(Automation, ForegroundKeeping, ::testing::ValuesIn(FOREGROUND_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a desktop that stops showing the screen (a screen-sharing consent revoked)
+
+TEST_F(AutomationTest, ScreenTakenAwayStopsAutoPlayAndTheStatusSaysWhy) {
+    PrimeEngine();
+    StartAutoPlay();
+    // The game and its window vanish with the picture.
+    screen.located = screen.locatable = screen.window = false;
+    desktop.SetAccessStatus("Screen sharing ended (revoked)");
+    Fire(TIMER_AUTOPLAY);
+    EXPECT_FALSE(shared.autoPlay);
+    automation.OnTimer(TIMER_MONITOR);
+    EXPECT_EQ(view.panes[0], "Screen sharing ended (revoked)");
+
+    // Without a reason from the desktop, the usual words.
+    desktop.SetAccessStatus("");
+    automation.OnTimer(TIMER_MONITOR);
+    EXPECT_NE(view.panes[0], "Screen sharing ended (revoked)");
+}
 
 }  // namespace
 }  // namespace pz::test

@@ -25,6 +25,7 @@ inline std::string TestIni(std::initializer_list<std::string> more = {}) {
 
 class EndToEnd : public ::testing::Test {
 protected:
+    explicit EndToEnd(const test::TestXServer::Options& screen = {}) : s_(screen) {}
     void SetUp() override {
         ASSERT_TRUE(s_.Ok()) << s_.Error();
         clicks_ = std::make_unique<ClickRecorder>(s_.Display());

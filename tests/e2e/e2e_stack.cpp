@@ -42,7 +42,7 @@ bool Eventually(const std::function<bool()>& predicate, std::chrono::millisecond
     return true;
 }
 
-E2eStack::E2eStack() {
+E2eStack::E2eStack(const test::TestXServer::Options& screen) : x_(screen) {
     if (!x_.Ok()) {
         error_ = "X server: " + x_.Error();
         return;

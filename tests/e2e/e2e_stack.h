@@ -46,7 +46,8 @@ public:
     // Where the windows are put: the game at the left, the program beside it.
     static constexpr int GAME_X = 1, PROGRAM_X = 872, TOP = 20;
 
-    E2eStack();
+    // The private X server's screen; 1280 x 1024 unless a test needs room for more.
+    explicit E2eStack(const test::TestXServer::Options& screen = {});
     ~E2eStack();
     E2eStack(const E2eStack&) = delete;
     E2eStack& operator=(const E2eStack&) = delete;

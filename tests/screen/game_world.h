@@ -42,6 +42,8 @@ struct BrowserPlan {
 
 struct GameWorld {
     GameWorld() { RecordPresses(); }
+    // A screen of that size, for pages drawn larger than a 1920 x 1080 screen holds.
+    GameWorld(int32_t screenWidth, int32_t screenHeight) : desktop{screenWidth, screenHeight} { RecordPresses(); }
 
     // A browser window on top, showing the shot in its page; its page child is a marker only
     // (invisible, so the window's own picture shows through it).

@@ -29,7 +29,7 @@ std::string ShotPath(const std::string& name) {
     return std::string(PZ_SOURCE_DIR) + "/tests/screen/shots/" + name + ".png";
 }
 
-TEST(ReadCommand, PrintsKindAnchorStateBoardAndBuzzWord) {
+TEST(ReadCommand, PrintsKindAnchorStateBoardBuzzWordAndScale) {
     struct Case {
         const char* shot;
         int code;
@@ -38,10 +38,14 @@ TEST(ReadCommand, PrintsKindAnchorStateBoardAndBuzzWord) {
     const Case cases[] = {
         {"board", 0,
          "kind=3\nanchor=560,560\nstate=......................\n"
-         "board=evutnrisuiadtinotovigaaaosdefslcklfmeanreepnrrwuconaafoa\nbuzz=hive\n"},
-        {"end1", 0, "kind=4\nanchor=400,400\nstate=X..........X..........\nboard=\nbuzz=\n"},
+         "board=evutnrisuiadtinotovigaaaosdefslcklfmeanreepnrrwuconaafoa\nbuzz=hive\nscale=1\n"},
+        // The page drawn at 1.5 reads in page pixels, as at 1.
+        {"scaled/board150", 0,
+         "kind=3\nanchor=560,560\nstate=......................\n"
+         "board=evutnrisuiadtinotovigaaaosdefslcklfmeanreepnrrwuconaafoa\nbuzz=hive\nscale=1.5\n"},
+        {"end1", 0, "kind=4\nanchor=400,400\nstate=X..........X..........\nboard=\nbuzz=\nscale=1\n"},
         // No anchor and no home icon: no game is reported.
-        {"inter", 1, "kind=0\nanchor=0,0\nstate=......................\nboard=\nbuzz=\n"},
+        {"inter", 1, "kind=0\nanchor=0,0\nstate=......................\nboard=\nbuzz=\nscale=1\n"},
     };
     for (const Case& c : cases) {
         const CliRun run = Cli("read --image " + ShotPath(c.shot));

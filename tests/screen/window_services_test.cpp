@@ -99,6 +99,12 @@ TEST_F(WindowServicesTest, SnapshotCoversTheOuterRectangleWithItsEdges) {
     ASSERT_EQ(snapshot.Width(), 5);
     ASSERT_EQ(snapshot.Height(), 4);
     EXPECT_EQ(snapshot.Pixel(3, 2), 0x00ABCDEFu);
+    // A minimised window shows no game, whatever its rectangle holds.
+    desktop.Window(w)->minimised = true;
+    EXPECT_FALSE(TakeWindowSnapshot(desktop, imaging, w));
+    EXPECT_TRUE(imaging.windowSnapshot.IsNull());
+    desktop.Window(w)->minimised = false;
+    ASSERT_TRUE(TakeWindowSnapshot(desktop, imaging, w));
     // A vanished window releases the old snapshot rather than keep a stale picture.
     desktop.RemoveWindow(w);
     EXPECT_FALSE(TakeWindowSnapshot(desktop, imaging, w));

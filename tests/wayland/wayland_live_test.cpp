@@ -1,6 +1,7 @@
 // The wlroots backend against headless sway and the practice game in a native Wayland
 // Chromium window: listing, capture, the board read, the zoom reset by Ctrl+0, a traced word,
-// the command line's play, a scaled output, and a compositor that goes away.
+// the command line's play, the program's own window playing, a scaled output, a compositor
+// that goes away, and a second output.
 // scripts/suites/wayland starts sway as an unprivileged user and runs these as that user.
 #include <gtest/gtest.h>
 
@@ -267,6 +268,90 @@ TEST_F(WaylandLive, CompositorGoneEndsTheConnectionSoftly) {
     click.mi.flags = uint32_t(MouseFlag::LeftDown);
     own->SendInput(click);  // nothing to send it to, and no crash
     EXPECT_EQ(own->ScreenWidth(), 0);
+}
+
+// The program's own window, a native Wayland client, plays game after game through the
+// screens between games. A window of an event viewer covers the rest of the output behind
+// the game and the program: a click that misses both lands there and is seen.
+TEST_F(WaylandLive, ProgramWindowPlaysThroughTheScreensBetweenGamesWithNoStrayClick) {
+    Launch("round=20&seed=11");
+    Swaymsg(R"([title="^Practice \|"] move position 0 0)");
+    test::TempDir dir;
+    test::ChildProcess viewer({"wev"}, {.env = {}, .outputFile = dir.File("events")});
+    ASSERT_TRUE(Wait([&] { return Swaymsg(R"([app_id="wev"] floating disable)").find("true") != std::string::npos; }, 10s));
+
+    // The program runs from a folder of its own, beside its word file and settings.
+    std::filesystem::copy_file(PLINKET, dir.File("plinket"));
+    std::filesystem::copy_file(std::filesystem::path(PLINKET).parent_path() / "dictionary.dat", dir.File("dictionary.dat"));
+    std::ofstream(dir.File("Mobrix.ini")) << "[SPEED]\nPlaySpeed:=1\n[GAME]\nskipbonusround=1\n";
+    test::ChildProcess program({dir.File("plinket")}, {.env = {"QT_QPA_PLATFORM=wayland", "DISPLAY"},
+                                                       .workDir = dir.Path(), .outputFile = dir.File("output")});
+    WindowHandle window = 0;
+    ASSERT_TRUE(Wait([&] {
+        for (WindowHandle w : desktop_->TopLevelWindows())
+            if (desktop_->Title(w).rfind("Plinket Zubbit", 0) == 0) window = w;
+        return window != 0;
+    }, 20s)) << "no program window";
+    Swaymsg(R"([title="^Plinket Zubbit"] move position 880 20)");
+    // The AutoPlay button, in client pixels under the menu bar of the 328 pixels high dialog.
+    Rect r;
+    ASSERT_TRUE(Wait([&] { return desktop_->WindowRect(window, r) && r.left >= 870; }, 5s));
+    const Point autoPlay{r.left + 115 + 54, r.top + (r.Height() - 328) + 235 + 15};
+    std::this_thread::sleep_for(3s);  // the first search walks the screen sector by sector
+    bool started = false;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        Click(autoPlay);
+        started = Wait([&] { return Field("screen") != "menu"; }, 15s);
+    }
+    ASSERT_TRUE(started) << "auto-play did not start: " << Title();
+
+    std::string screens;
+    const auto deadline = Clock::now() + 150s;
+    while (std::atoi(Field("games").c_str()) < 3 && Clock::now() < deadline) {
+        const std::string screen = Field("screen");
+        if (screens.empty() || screens.substr(screens.rfind(' ') + 1) != screen) screens += " " + screen;
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_GE(std::atoi(Field("games").c_str()), 3) << "screens:" << screens;
+    EXPECT_TRUE(screens.find("end") != std::string::npos || screens.find("interstitial") != std::string::npos)
+        << "no screen between games:" << screens;
+    EXPECT_EQ(Field("rejected"), "0") << Title();
+    std::ifstream events(dir.File("events"));
+    const std::string seen((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(seen.find("wl_pointer] button"), std::string::npos) << "a click missed the page";
+    Swaymsg(R"([title="^Plinket Zubbit"] kill)");
+}
+
+// Two outputs side by side, the game moved onto the second: the desktop follows it there,
+// and a click lands on the page on that output, not at the same point of the first.
+// Last of all: sway 1.7 cannot take the second output away again.
+TEST_F(WaylandLive, WithTwoOutputsTheClickLandsOnTheOutputTheGameIsOn) {
+    const std::string query = "screen=end1&still=1";
+    Launch(query);
+    Swaymsg("create_output");
+    Swaymsg("output HEADLESS-1 position 0 0");
+    Swaymsg("output HEADLESS-2 resolution 1280x800 position 1280 0");
+    std::string error;
+    desktop_ = OpenDesktop("wlroots", error);
+    ASSERT_TRUE(desktop_) << error;
+    ASSERT_TRUE(Wait([&] { return (window_ = FindPractice()) != 0; }, 5s));
+
+    Swaymsg(R"([title="^Practice \|"] move container to output HEADLESS-2, focus)");
+    Swaymsg(R"([title="^Practice \|"] move position 100 60)");
+    ASSERT_TRUE(Wait([&] { return Page().left == 100 && Page().top == 60; }, 5s))
+        << Page().left << "," << Page().top << "\n" << desktop_->Limitations();
+    EXPECT_NE(desktop_->Limitations().find("now HEADLESS-2"), std::string::npos) << desktop_->Limitations();
+    const Bitmap expected = test::PracticeShot(query);
+    Bitmap shot;
+    const Rect page = Page();
+    EXPECT_TRUE(Wait([&] {
+        desktop_->CaptureScreen(Rect{page.left, page.top, page.right - 1, page.bottom - 1}, shot);
+        return shot == expected;
+    }, 10s)) << "the capture is not the second output's";
+
+    // The end screen's "play again" button (page 515..695 x 344..378).
+    Click({page.left + 605, page.top + 361});
+    EXPECT_TRUE(Wait([&] { return Field("screen") != "end"; }, 5s)) << Title();
 }
 
 }  // namespace

@@ -22,3 +22,17 @@ end3 screen=end3&still=1
 inter screen=interstitial&still=1
 inter_back screen=interstitial&still=1&back=1
 LIST
+# The same screens drawn at other device scales, in scaled/: name, scale, query.
+mkdir -p "$here/scaled"
+while read -r name scale query; do
+  PZ_SHOT_SCALE="$scale" "$shot" "$here/scaled/$name.png" "$query"
+done <<'LIST'
+board125 1.25 screen=board&still=1&seed=7
+board150 1.5 screen=board&still=1&seed=7
+board175 1.75 screen=board&still=1&seed=7
+board200 2 screen=board&still=1&seed=7
+menu150 1.5 screen=menu&still=1&menu=2
+end125 1.25 screen=end2&still=1
+end200 2 screen=end3&still=1
+board133 1.33 screen=board&still=1&seed=7
+LIST

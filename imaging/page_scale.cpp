@@ -1,0 +1,98 @@
+#include "imaging/page_scale.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace pz {
+
+namespace {
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// In whole hundredths throughout, so that 1.25 or 1.75 map without rounding drift.
+int32_t CentreToDevice(int32_t page, int32_t percent, int32_t phase) {
+    return int32_t(FloorDiv(2 * int64_t(phase) + (2 * int64_t(page) + 1) * percent, 200));
+}
+
+// The first window pixel whose centre lies on the page pixel or after it.
+int32_t EdgeToDevice(int32_t page, int32_t percent, int32_t phase) {
+    return int32_t(FloorDiv(2 * int64_t(phase) + 2 * int64_t(page) * percent - 100 + 199, 200));
+}
+
+int32_t PhaseOf(int32_t origin, int32_t percent) {
+    const int64_t hundredths = 100 * int64_t(origin);
+    return int32_t(hundredths - percent * FloorDiv(hundredths, percent));
+}
+
+}  // namespace
+
+PageScale ScaleWithPageAt(int32_t percent, Point pageOrigin) {
+    if (percent <= 0) percent = UNIT_SCALE;
+    return {percent, {PhaseOf(pageOrigin.x, percent), PhaseOf(pageOrigin.y, percent)}};
+}
+
+Point PageToWindow(const PageScale& scale, Point page) {
+    if (scale.IsUnit()) return page;
+    return {CentreToDevice(page.x, scale.percent, scale.phase.x), CentreToDevice(page.y, scale.percent, scale.phase.y)};
+}
+
+Rect PageToWindow(const PageScale& scale, const Rect& page) {
+    if (scale.IsUnit()) return page;
+    const int32_t p = scale.percent;
+    return {EdgeToDevice(page.left, p, scale.phase.x), EdgeToDevice(page.top, p, scale.phase.y),
+            EdgeToDevice(page.right + 1, p, scale.phase.x) - 1, EdgeToDevice(page.bottom + 1, p, scale.phase.y) - 1};
+}
+
+Rect WindowToPage(const PageScale& scale, const Rect& window) {
+    if (scale.IsUnit()) return window;
+    // The first page pixel whose centre lies at or after a window pixel, in whole hundredths.
+    auto first = [&](int32_t device, int32_t phase) {
+        return int32_t(FloorDiv(200 * int64_t(device) - 2 * int64_t(phase) - scale.percent + 2 * scale.percent - 1,
+                                2 * int64_t(scale.percent)));
+    };
+    return {first(window.left, scale.phase.x), first(window.top, scale.phase.y),
+            first(window.right + 1, scale.phase.x) - 1, first(window.bottom + 1, scale.phase.y) - 1};
+}
+
+int32_t PageLength(const PageScale& scale, int32_t deviceLength, bool vertical) {
+    const int32_t phase = vertical ? scale.phase.y : scale.phase.x;
+    if (deviceLength <= 0) return 0;
+    return int32_t(FloorDiv(100 * int64_t(deviceLength) - phase, scale.percent));
+}
+
+void ResamplePageArea(const Bitmap& source, Point sourceAt, const PageScale& scale, const Rect& page, Bitmap& out) {
+    const int32_t width = page.right - page.left + 1, height = page.bottom - page.top + 1;
+    // A picture of the size already there is written over: no allocation on every call.
+    if (out.Width() != width || out.Height() != height) out = Bitmap(width, height);
+    if (out.IsNull()) return;
+    std::vector<int32_t> columns(static_cast<size_t>(width));
+    for (int32_t x = 0; x < width; ++x) {
+        columns[size_t(x)] = CentreToDevice(page.left + x, scale.percent, scale.phase.x) - sourceAt.x;
+    }
+    for (int32_t y = 0; y < height; ++y) {
+        const int32_t sy = CentreToDevice(page.top + y, scale.percent, scale.phase.y) - sourceAt.y;
+        uint32_t* to = out.Row(y);
+        if (sy < 0 || sy >= source.Height()) {
+            std::fill(to, to + width, 0u);
+            continue;
+        }
+        const uint32_t* from = source.Row(sy);
+        for (int32_t x = 0; x < width; ++x) {
+            const int32_t sx = columns[size_t(x)];
+            to[x] = sx >= 0 && sx < source.Width() ? from[sx] : 0u;
+        }
+    }
+}
+
+void ResampleWindow(const Bitmap& window, const PageScale& scale, Bitmap& out) {
+    ResamplePageArea(window, {0, 0}, scale,
+                     {0, 0, PageLength(scale, window.Width(), false) - 1, PageLength(scale, window.Height(), true) - 1}, out);
+}
+
+Bitmap ResampleWindow(const Bitmap& window, const PageScale& scale) {
+    Bitmap page;
+    ResampleWindow(window, scale, page);
+    return page;
+}
+
+}  // namespace pz

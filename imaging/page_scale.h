@@ -1,0 +1,48 @@
+#pragma once
+// The device scale a browser draws a page at: every page pixel takes scale device pixels
+// each way (1.25 on a desktop at 125 %). The readers work in page pixels; a window picture
+// taken at another scale is resampled to one pixel per page pixel first, and the points
+// they find are mapped back to window pixels to be clicked.
+#include <cstdint>
+
+#include "platform/bitmap.h"
+#include "platform/geometry.h"
+
+namespace pz {
+
+// The scales desktops offer, in hundredths; the first is the one pages were made for.
+constexpr int32_t DEVICE_SCALES[] = {100, 125, 150, 175, 200};
+constexpr int32_t UNIT_SCALE = 100;
+
+// A scale and where the page's pixel grid lies in the window. Page coordinates are window
+// coordinates divided by the scale, with the grid shifted (phase, in hundredths of a device
+// pixel, below one page pixel) so that the page's first pixel starts a page pixel: a page
+// drawn from whole page pixels then comes back from its window picture unchanged.
+struct PageScale {
+    int32_t percent = UNIT_SCALE;
+    Point phase;
+    bool IsUnit() const { return percent == UNIT_SCALE && phase.x == 0 && phase.y == 0; }
+    friend bool operator==(const PageScale&, const PageScale&) = default;
+};
+
+// The scale for a page whose top-left pixel lies at pageOrigin in the window.
+PageScale ScaleWithPageAt(int32_t percent, Point pageOrigin);
+
+// The window pixel under the centre of a page pixel, and the window pixels a page rectangle
+// covers (right and bottom included, as capture rectangles are).
+Point PageToWindow(const PageScale& scale, Point page);
+Rect PageToWindow(const PageScale& scale, const Rect& page);
+// The page pixels whose centres a window rectangle holds (none: right below left).
+Rect WindowToPage(const PageScale& scale, const Rect& window);
+// How many whole page pixels a window length of device pixels holds.
+int32_t PageLength(const PageScale& scale, int32_t deviceLength, bool vertical);
+
+// out becomes the page rectangle (right and bottom included) sampled from source, whose
+// top-left pixel is the window pixel sourceAt: each page pixel takes the device pixel under
+// its centre. Pixels outside the source are black.
+void ResamplePageArea(const Bitmap& source, Point sourceAt, const PageScale& scale, const Rect& page, Bitmap& out);
+// The whole window picture in page pixels; out's pixels are reused when it has the size.
+Bitmap ResampleWindow(const Bitmap& window, const PageScale& scale);
+void ResampleWindow(const Bitmap& window, const PageScale& scale, Bitmap& out);
+
+}  // namespace pz

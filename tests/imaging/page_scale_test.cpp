@@ -1,0 +1,92 @@
+// Page pixels and window pixels at a device scale: a page drawn enlarged pixel for pixel
+// comes back unchanged wherever its first pixel lies, and page places map onto the window
+// pixels that show them.
+#include <gtest/gtest.h>
+
+#include "imaging/page_scale.h"
+
+namespace pz {
+namespace {
+
+struct Case {
+    int32_t percent;
+    Point origin;  // where the page's first pixel lies in the window
+};
+
+const Case CASES[] = {
+    {125, {0, 0}}, {150, {0, 0}}, {175, {0, 0}}, {200, {0, 0}},
+    {125, {1, 20}}, {150, {1, 20}}, {175, {3, 87}}, {200, {8, 87}}, {125, {7, 101}},
+};
+
+Bitmap NumberedPage(int32_t width, int32_t height) {
+    Bitmap page(width, height);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) page.SetPixel(x, y, uint32_t(y * 1000 + x + 1));
+    return page;
+}
+
+// A window showing the page at origin, each device pixel taking the page pixel under its
+// centre, as a browser enlarges a page drawn with smoothing off.
+Bitmap Enlarged(const Bitmap& page, const Case& c, int32_t windowWidth, int32_t windowHeight) {
+    Bitmap window(windowWidth, windowHeight);
+    for (int32_t y = c.origin.y; y < windowHeight; ++y) {
+        const int32_t py = (2 * (y - c.origin.y) + 1) * 100 / (2 * c.percent);
+        if (py >= page.Height()) break;
+        for (int32_t x = c.origin.x; x < windowWidth; ++x) {
+            const int32_t px = (2 * (x - c.origin.x) + 1) * 100 / (2 * c.percent);
+            if (px >= page.Width()) break;
+            window.SetPixel(x, y, page.Pixel(px, py));
+        }
+    }
+    return window;
+}
+
+// The page coordinates of the page's first pixel.
+Point PageStart(const Case& c) { return {c.origin.x * 100 / c.percent, c.origin.y * 100 / c.percent}; }
+
+TEST(PageScale, AnEnlargedPageComesBackPixelForPixel) {
+    const Bitmap page = NumberedPage(61, 37);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << c.percent << " at " << c.origin.x << "," << c.origin.y);
+        const PageScale scale = ScaleWithPageAt(c.percent, c.origin);
+        const Bitmap window = Enlarged(page, c, c.origin.x + 61 * c.percent / 100 + 3, c.origin.y + 37 * c.percent / 100 + 3);
+        const Bitmap back = ResampleWindow(window, scale);
+        const Point start = PageStart(c);
+        ASSERT_GE(back.Width(), start.x + page.Width());
+        ASSERT_GE(back.Height(), start.y + page.Height());
+        for (int32_t y = 0; y < page.Height(); ++y)
+            for (int32_t x = 0; x < page.Width(); ++x) ASSERT_EQ(back.Pixel(start.x + x, start.y + y), page.Pixel(x, y));
+    }
+}
+
+TEST(PageScale, PagePlacesMapToTheWindowPixelsThatShowThem) {
+    const Bitmap page = NumberedPage(61, 37);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << c.percent << " at " << c.origin.x << "," << c.origin.y);
+        const PageScale scale = ScaleWithPageAt(c.percent, c.origin);
+        const Bitmap window = Enlarged(page, c, 200, 200);
+        const Point start = PageStart(c);
+        for (const Point p : {Point{0, 0}, Point{30, 17}, Point{60, 36}}) {
+            const Point at = PageToWindow(scale, Point{start.x + p.x, start.y + p.y});
+            EXPECT_EQ(window.Pixel(at.x, at.y), page.Pixel(p.x, p.y));
+        }
+        // A rectangle's window pixels show just its page pixels, and map back to it.
+        const Rect r{start.x + 10, start.y + 5, start.x + 20, start.y + 9};
+        const Rect w = PageToWindow(scale, r);
+        EXPECT_EQ(window.Pixel(w.left, w.top), page.Pixel(10, 5));
+        EXPECT_EQ(window.Pixel(w.right, w.bottom), page.Pixel(20, 9));
+        EXPECT_EQ(WindowToPage(scale, w), r);
+    }
+}
+
+TEST(PageScale, TheUnitScaleLeavesEverythingAlone) {
+    const PageScale unit = ScaleWithPageAt(UNIT_SCALE, {8, 87});
+    EXPECT_TRUE(unit.IsUnit());
+    const Rect r{-5, 3, 900, 700};
+    EXPECT_EQ(PageToWindow(unit, r), r);
+    EXPECT_EQ(WindowToPage(unit, r), r);
+    EXPECT_EQ(PageLength(unit, 1050, false), 1050);
+}
+
+}  // namespace
+}  // namespace pz

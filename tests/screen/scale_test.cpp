@@ -1,0 +1,169 @@
+// The game drawn at a device scale other than 1: found, read as at scale 1, and clicked where
+// the page shows its buttons and tiles; a page at a scale no desktop offers is left alone.
+#include <gtest/gtest.h>
+
+#include "tests/screen/game_world.h"
+
+namespace pz {
+namespace {
+
+using test::BrowserPlan;
+using test::GameWorld;
+
+const std::string BOARD_SEED_7 = "evutnrisuiadtinotovigaaaosdefslcklfmeanreepnrrwuconaafoa";
+constexpr Point ODD_FRAME{3, 87};  // a page start that no scale divides
+
+struct ScaledShot {
+    const char* shot;
+    const char* atUnit;  // the same screen drawn at scale 1
+    int32_t percent;
+    Point frame;
+};
+
+const ScaledShot SHOTS[] = {
+    {"scaled/board125", "board", 125, test::WIDE_FRAME},  {"scaled/board150", "board", 150, test::OPENBOX_PAGE},
+    {"scaled/board175", "board", 175, ODD_FRAME},         {"scaled/board200", "board", 200, test::NO_FRAME},
+    {"scaled/menu150", "menu2", 150, test::WIDE_FRAME},   {"scaled/end125", "end2", 125, test::OPENBOX_PAGE},
+    {"scaled/end200", "end3", 200, ODD_FRAME},
+};
+
+BrowserPlan Plan(const std::string& shot, int32_t percent, Point frame) {
+    BrowserPlan plan;
+    plan.shot = shot;
+    plan.at = {0, 0};
+    plan.page = frame;
+    plan.pageWidth = test::PAGE_W * percent / 100;
+    plan.pageHeight = test::PAGE_H * percent / 100;
+    return plan;
+}
+
+// A world whose screen holds a page at scale 2 in any frame.
+struct World : GameWorld {
+    World() : GameWorld(2000, 1400) {}
+};
+
+struct Reading {
+    int kind;
+    std::string state, board, buzz;
+    Point anchorOnPage;
+};
+
+Reading Read(World& world, Point frame, int32_t percent) {
+    const std::string state = world.screen.ReadGameState();
+    const Point a = world.screen.GetAnchor();
+    const Point start{frame.x * 100 / percent, frame.y * 100 / percent};
+    return {world.screen.CurrentScreenKind(), state, world.shared.currentBoard, world.shared.buzzWord,
+            {a.x - start.x, a.y - start.y}};
+}
+
+bool Inside(Point p, const Rect& r) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
+
+// A window point as a page point of a page at frame, drawn at percent.
+Point OnPage(Point window, Point frame, int32_t percent) {
+    return {(window.x - frame.x) * 100 / percent, (window.y - frame.y) * 100 / percent};
+}
+
+TEST(DeviceScale, EveryScreenReadsAsAtScaleOne) {
+    for (const ScaledShot& s : SHOTS) {
+        SCOPED_TRACE(s.shot);
+        World unit, scaled;
+        unit.AddBrowser(Plan(s.atUnit, 100, s.frame));
+        ASSERT_TRUE(unit.LocateWithin());
+        const Reading want = Read(unit, s.frame, 100);
+        scaled.AddBrowser(Plan(s.shot, s.percent, s.frame));
+        ASSERT_TRUE(scaled.LocateWithin());
+        EXPECT_EQ(scaled.screen.ScalePercent(), s.percent);
+        const Reading got = Read(scaled, s.frame, s.percent);
+        EXPECT_EQ(got.kind, want.kind);
+        EXPECT_EQ(got.state, want.state);
+        EXPECT_EQ(got.board, want.board);
+        EXPECT_EQ(got.buzz, want.buzz);
+        EXPECT_EQ(got.anchorOnPage, want.anchorOnPage);
+    }
+}
+
+class ScaledPlay : public ::testing::Test {
+protected:
+    // The board or menu at 1.5 in a tabbed window, and the same at 1 for where clicks belong.
+    void Open(const std::string& atUnit, const std::string& shot) {
+        unit.AddBrowser(Plan(atUnit, 100, FRAME));
+        ASSERT_TRUE(unit.LocateWithin());
+        unit.screen.ReadGameState();
+        browser = scaled.AddBrowser(Plan(shot, 150, FRAME));
+        ASSERT_TRUE(scaled.LocateWithin());
+        scaled.screen.ReadGameState();
+        scaled.shared.autoPlay = true;
+        scaled.desktop.ClearInputs();
+    }
+    static constexpr Point FRAME = test::WIDE_FRAME;
+    World unit, scaled;
+    WindowHandle browser = 0;
+};
+
+TEST_F(ScaledPlay, TilesAndButtonsAreClickedWhereThePageShowsThem) {
+    Open("board", "scaled/board150");
+    scaled.shared.wordList.Insert(-1, "avid");
+    scaled.shared.wordList.Select(0);
+    ASSERT_EQ(scaled.screen.PlayActions({PLAY_SELECTED_WORD}).words, std::vector<std::string>{"avid"});
+    const std::vector<Point> clicks = scaled.ClickPoints(browser);
+    ASSERT_EQ(clicks.size(), 5u);
+    const int path[] = {10, 18, 19, 11};
+    for (size_t i = 0; i < 4; ++i) {
+        const Point want = unit.screen.Pictures().cellCentres.at(size_t(path[i]));
+        const Point got = OnPage(clicks[i], FRAME, 150);
+        EXPECT_LE(std::abs(got.x - (want.x - FRAME.x)), 1);
+        EXPECT_LE(std::abs(got.y - (want.y - FRAME.y)), 1);
+    }
+    Rect done = unit.screen.regions[COMPLETE_WORD_REGION];
+    done = {done.left - FRAME.x, done.top - FRAME.y, done.right - FRAME.x, done.bottom - FRAME.y};
+    EXPECT_TRUE(Inside(OnPage(clicks[4], FRAME, 150), done));
+}
+
+TEST_F(ScaledPlay, MenuButtonIsClickedOnThePage) {
+    Open("menu2", "scaled/menu150");
+    ASSERT_EQ(scaled.screen.LastGameState()[PLAY_BUTTON], 'X');
+    ASSERT_EQ(scaled.screen.PlayActions({PLAY_BUTTON}).elements, std::vector<int>{PLAY_BUTTON});
+    const std::vector<Point> clicks = scaled.ClickPoints(browser);
+    ASSERT_EQ(clicks.size(), 1u);
+    Rect play = unit.screen.regions[PLAY_BUTTON];
+    play = {play.left - FRAME.x, play.top - FRAME.y, play.right - FRAME.x, play.bottom - FRAME.y};
+    EXPECT_TRUE(Inside(OnPage(clicks[0], FRAME, 150), play));
+}
+
+// The window moved to a screen at scale 1: the browser keeps its size in page pixels, so
+// the window shrinks and the page is drawn at 1. Nothing is clicked by the old geometry, and
+// the game is found again at its new scale.
+TEST_F(ScaledPlay, AScaleChangeIsFoundAgainWithoutClickingTheOldPlaces) {
+    Open("board", "scaled/board150");
+    for (WindowHandle w : {browser, scaled.desktop.Children(browser).at(0)}) {
+        Rect& r = scaled.desktop.Window(w)->rect;
+        r.right = r.left + (r.Width() - 2 * FRAME.x) * 100 / 150 + 2 * FRAME.x;
+        r.bottom = r.top + (r.Height() - FRAME.y - FRAME.x) * 100 / 150 + FRAME.y + FRAME.x;
+        if (w != browser) r = {FRAME.x, FRAME.y, FRAME.x + test::PAGE_W, FRAME.y + test::PAGE_H};
+    }
+    scaled.ShowShot(browser, "board", FRAME);
+    scaled.screen.ReadGameState();
+    scaled.shared.wordList.Insert(-1, "avid");
+    scaled.shared.wordList.Select(0);
+    scaled.screen.PlayActions({PLAY_SELECTED_WORD, PLAY_BUTTON, COMPLETE_WORD_REGION});
+    EXPECT_TRUE(scaled.ClickPoints(browser).empty());
+    ASSERT_TRUE(scaled.LocateWithin());
+    EXPECT_EQ(scaled.screen.ScalePercent(), 100);
+    scaled.screen.ReadGameState();
+    EXPECT_EQ(scaled.shared.currentBoard, BOARD_SEED_7);
+    EXPECT_EQ(scaled.screen.GetAnchor(), unit.screen.GetAnchor());
+}
+
+// 1.33 is no scale a desktop offers and its pictures do not match: searched, never clicked.
+TEST(DeviceScale, APageAtAnUnofferedScaleIsSearchedForAndNotClicked) {
+    World world;
+    const WindowHandle browser = world.AddBrowser(Plan("scaled/board133", 133, test::OPENBOX_PAGE));
+    EXPECT_FALSE(world.LocateWithin(12));
+    EXPECT_FALSE(world.screen.IsGameLocated());
+    world.shared.autoPlay = true;
+    world.screen.PlayActions({PLAY_SELECTED_WORD, PLAY_BUTTON});
+    EXPECT_TRUE(world.ClickPoints(browser).empty());
+}
+
+}  // namespace
+}  // namespace pz
