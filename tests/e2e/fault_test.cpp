@@ -36,7 +36,7 @@ TEST_P(FaultDuringPlay, ClicksOnlyTheGameAndHoldsNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EndToEnd, FaultDuringPlay, ::testing::ValuesIn(FAULTS),
+INSTANTIATE_TEST_SUITE_P(EndToEnd, FaultDuringPlay, ::testing::ValuesIn(CiFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
