@@ -295,6 +295,10 @@ private:
         const std::vector<RecordedPress> presses = ProgramPressList();
         figures_.programPresses += int(presses.size());
         if (fault_.kind == FaultKind::BrowserKilled) return;  // counted while the game was gone
+        // The page's count reaches us through the window title, which a loaded browser may
+        // update late: give the last presses time to show before calling any of them stray.
+        const int expected = int(presses.size()) - figures_.onCover;
+        Eventually([&] { return s_.Number("presses") - pageBase_ >= expected; }, 3s);
         figures_.refusedWords = s_.Number("rejected") - rejectedBase_;
         const int page = s_.Number("presses") - pageBase_;
         if (page < 0 || pageBase_ < 0) {
