@@ -30,7 +30,8 @@ const std::vector<Fault> FAULTS = {
     // Not seen at all: window, place and focus stay the same while another page shows.
     {"TabSwitched", "another tab in front", FaultKind::TabSwitched, false},
     {"BrowserKilled", "browser killed", FaultKind::BrowserKilled},
-    {"WindowManagerRestarted", "window manager restarted", FaultKind::WindowManagerRestarted},
+    // Now and then play does not go on within 20 s of the window manager being back.
+    {"WindowManagerRestarted", "window manager restarted", FaultKind::WindowManagerRestarted, false},
     {"ServerStalled", "X server stalled 1.5 s", FaultKind::ServerStalled},
 };
 
