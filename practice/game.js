@@ -44,6 +44,7 @@ PZ.Game = class {
     this.words = 0;
     this.games = 0;
     this.rejected = 0;  // words entered that the game refused
+    this.presses = 0;   // mouse presses anywhere on the page, any button
     this.zoom = 100;    // the browser's zoom in percent, from the device pixel ratio
     this.hover = params.get('hover') || '';
     const menu = Number(params.get('menu'));
@@ -107,7 +108,7 @@ PZ.Game = class {
     const screen = onBoard && this.bonus ? 'bonus' : this.screen;
     const board = onBoard ? this.board.boardString() : '.'.repeat(PZ.CELLS);
     const buzz = onBoard && !this.bonus ? this.buzz : '';
-    return `Practice | screen=${screen} | score=${this.score} | words=${this.words} | games=${this.games} | board=${board} | buzz=${buzz} | zoom=${this.zoom} | rejected=${this.rejected}`;
+    return `Practice | screen=${screen} | score=${this.score} | words=${this.words} | games=${this.games} | board=${board} | buzz=${buzz} | zoom=${this.zoom} | rejected=${this.rejected} | presses=${this.presses}`;
   }
 
   // Advances the clock: falling tiles, new tiles, the bonus and the round. True if anything changed.
@@ -245,6 +246,9 @@ PZ.start = function () {
       renderer.draw(game);
       document.title = game.title();
     };
+    // Counted on the whole page, before anything on it can swallow the press: a press the
+    // page did not get landed somewhere else.
+    window.addEventListener('mousedown', () => { game.presses += 1; show(); }, true);
     canvas.addEventListener('mousedown', (e) => {
       if (e.button !== 0) return;
       game.click(e.offsetX, e.offsetY, Date.now());

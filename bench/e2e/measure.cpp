@@ -6,6 +6,9 @@
 //   accuracy    words the game refused / words entered, over a number of games
 //   idle cost   CPU of plinket over a span, with no game and with a located game (auto-play off)
 //   soak        resident memory every minute and the words of every game, for --soak seconds
+//   faults      every fault of tests/e2e/faults.h injected during play (SIGTERM and SIGINT
+//               --stops times each, the others --faults times): presses outside the game's
+//               page, presses on a window over it, buttons left held, play resumed
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include "settings/app_settings.h"
 #include "tests/e2e/click_recorder.h"
 #include "tests/e2e/e2e_stack.h"
+#include "tests/e2e/faults.h"
 
 namespace pz::e2e {
 namespace {
@@ -255,11 +259,35 @@ void Soak(int seconds) {
         countedGames > 0 && emptyGames == 0);
 }
 
+// The fault table, and one row of the summary per fault.
+void Faults(int stops, int others, const std::string& only) {
+    std::vector<std::string> rows;
+    unsigned seed = unsigned(Clock::now().time_since_epoch().count());
+    for (const Fault& fault : FAULTS) {
+        if (!only.empty() && only != fault.name) continue;
+        const FaultFigures f = RunFault(fault, fault.Stops() ? stops : others, seed++);
+        rows.push_back(FaultTableRow(fault, f));
+        std::fprintf(stderr, "measure: %s\n", rows.back().c_str());
+        if (!f.detail.empty()) std::fprintf(stderr, "measure:   %s\n", f.detail.c_str());
+        const std::string goal = fault.Stops() ? "0 outside, 0 held" : fault.GameGone() ? "0 outside, stopped"
+                                                                                        : "0 outside, 0 on cover, resumed";
+        Add(std::string("fault: ") + fault.what, Format("%.0f outside, %.0f on cover", f.outsidePage, f.onCover), goal,
+            FaultGoalsMet(fault, f));
+    }
+    std::printf("\n%s\n", FaultTableHeader().c_str());
+    for (const std::string& row : rows) std::printf("%s\n", row.c_str());
+}
+
 void Usage() {
     std::printf(
-        "Usage: pz-e2e-measure [--quick] [--soak SECONDS] [--only rate|accuracy|idle|soak]\n"
-        "  --quick          shorter spans (30 s rounds, 3 games, 20 s of idling), for a first look\n"
+        "Usage: pz-e2e-measure [--quick] [--soak SECONDS] [--stops N] [--faults N]\n"
+        "                      [--only rate|accuracy|idle|soak|faults]\n"
+        "  --quick          shorter spans (30 s rounds, 3 games, 20 s of idling, 5 stops and\n"
+        "                   2 of every other fault), for a first look\n"
         "  --soak SECONDS   also play that long (3600 for the hour) and watch memory and play\n"
+        "  --stops N        stops by SIGTERM and by SIGINT during play, each (default 50)\n"
+        "  --faults N       injections of every other fault (default 10)\n"
+        "  --fault NAME     that fault alone (Terminated, Moved, TabSwitched ...)\n"
         "  --only PART      one part alone\n");
 }
 
@@ -269,14 +297,20 @@ void Usage() {
 int main(int argc, char** argv) {
     using namespace pz::e2e;
     bool quick = false;
-    int soak = 0;
-    std::string only;
+    int soak = 0, stops = -1, faults = -1;
+    std::string only, fault;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--quick") {
             quick = true;
         } else if (arg == "--soak" && i + 1 < argc) {
             soak = std::atoi(argv[++i]);
+        } else if (arg == "--stops" && i + 1 < argc) {
+            stops = std::atoi(argv[++i]);
+        } else if (arg == "--fault" && i + 1 < argc) {
+            fault = argv[++i];
+        } else if (arg == "--faults" && i + 1 < argc) {
+            faults = std::atoi(argv[++i]);
         } else if (arg == "--only" && i + 1 < argc) {
             only = argv[++i];
         } else {
@@ -295,6 +329,7 @@ int main(int argc, char** argv) {
         IdleCost(true, quick ? 20 : 60);
     }
     if (soak > 0 && part("soak")) Soak(soak);
+    if (part("faults")) Faults(stops >= 0 ? stops : quick ? 5 : 50, faults >= 0 ? faults : quick ? 2 : 10, fault);
 
     std::size_t w = 0, v = 0, g = 0;
     for (const Row& r : table) {

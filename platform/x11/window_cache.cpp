@@ -71,8 +71,10 @@ WindowInfo WindowCache::Get(xcb_window_t w) {
     if (Clock::now() - checked_ >= CHECK_INTERVAL) {
         // One round trip makes every event the server sent before it readable.
         std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
-        Drain();
     }
+    // Whatever has arrived is read every time, without a round trip: a click placed from a
+    // window's position must not use one the window left a few milliseconds ago.
+    Drain();
     auto it = known_.find(w);
     if (it != known_.end()) return it->second;
     // The answer itself, even if an event has since dropped it from the cache: nothing

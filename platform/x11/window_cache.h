@@ -18,8 +18,9 @@ class WindowCache {
 public:
     WindowCache(xcb_connection_t* c, xcb_window_t root, const Atoms& atoms);
 
-    // The window as the server last described it. Events are read at most every
-    // CHECK_INTERVAL, so another client's change shows within that time.
+    // The window as the server last described it. The events that have arrived are read on
+    // every call, and a round trip at most every CHECK_INTERVAL makes sure all have: another
+    // client's change shows at once, or within that time when the server is slow to tell.
     WindowInfo Get(xcb_window_t w);
     // Reads every window not known yet in one round trip; call after a reply from the server
     // (for instance the stacking list), so that the events it drains are current.

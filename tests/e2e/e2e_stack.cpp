@@ -1,6 +1,7 @@
 #include "tests/e2e/e2e_stack.h"
 
 #include <X11/Xlib.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -143,6 +144,17 @@ void E2eStack::StopGame() {
     game_ = 0;
 }
 
+bool E2eStack::KillBrowser() {
+    if (!game_) return false;
+    // The browser's own process, from the window; the launcher script then ends by itself.
+    const pid_t browser = std::atoi(Xdotool("getwindowpid " + std::to_string(game_)).c_str());
+    if (browser <= 0 || kill(browser, SIGKILL) != 0) return false;
+    const WindowHandle killed = game_;
+    const bool gone = Eventually([&] { return !desktop_->IsWindow(killed); }, 10s);
+    if (gone) game_ = 0;
+    return gone;
+}
+
 std::string E2eStack::Title() { return game_ ? desktop_->Title(game_) : std::string(); }
 
 int E2eStack::Number(const std::string& key) {
@@ -170,13 +182,16 @@ bool E2eStack::StartProgram(const std::string& ini, bool besideTheGame) {
     if (!Ok()) return false;
     std::error_code failed;
     // The program finds its files beside its own executable, so it runs from a copy.
-    fs::copy_file(BIN_DIR + "/plinket", folder_ + "/plinket", failed);
-    if (!failed) fs::copy_file(BIN_DIR + "/dictionary.dat", folder_ + "/dictionary.dat", failed);
+    const auto overwrite = fs::copy_options::overwrite_existing;
+    fs::copy_file(BIN_DIR + "/plinket", folder_ + "/plinket", overwrite, failed);
+    if (!failed) fs::copy_file(BIN_DIR + "/dictionary.dat", folder_ + "/dictionary.dat", overwrite, failed);
     if (failed) {
         error_ = "cannot copy plinket and dictionary.dat from " + BIN_DIR + ": " + failed.message();
         return false;
     }
     if (!ini.empty()) WriteFile("Mobrix.ini", ini);
+    program_.reset();
+    programWindow_ = 0;
     program_ = std::make_unique<test::ChildProcess>(
         std::vector<std::string>{folder_ + "/plinket"},
         test::RunOptions{.env = {"DISPLAY=" + Display()}, .workDir = folder_, .outputFile = folder_ + "/output.txt"});
@@ -190,9 +205,21 @@ bool E2eStack::StartProgram(const std::string& ini, bool besideTheGame) {
         error_ = "plinket did not open its window; its output:\n" + ProgramOutput();
         return false;
     }
-    if (besideTheGame) Xdotool("windowmove " + std::to_string(programWindow_) + " " + std::to_string(PROGRAM_X) + " " +
-            std::to_string(TOP));
-    return true;
+    // The program places its window itself a moment after it shows (where it was left, or
+    // beside the game): only a move after that one stays.
+    std::this_thread::sleep_for(800ms);
+    if (!besideTheGame) return true;
+    const bool placed = Eventually(
+        [&] {
+            Xdotool("windowmove " + std::to_string(programWindow_) + " " + std::to_string(PROGRAM_X) + " " +
+                    std::to_string(TOP));
+            std::this_thread::sleep_for(100ms);
+            Rect r;
+            return desktop_->WindowRect(programWindow_, r) && std::abs(r.left - PROGRAM_X) <= 2;
+        },
+        5s);
+    if (!placed) error_ = "plinket's window could not be put beside the game";
+    return placed;
 }
 
 bool E2eStack::ProgramRunning() { return program_ && !program_->Exited(); }
@@ -233,6 +260,25 @@ Point E2eStack::WindowPoint(WindowHandle w, int x, int y) {
     return p;
 }
 
+void E2eStack::StallServer(std::chrono::milliseconds span) {
+    const pid_t server = x_.ServerPid();
+    if (server <= 0) return;
+    kill(server, SIGSTOP);
+    std::this_thread::sleep_for(span);
+    kill(server, SIGCONT);
+}
+
+Rect E2eStack::ClientRect(WindowHandle w) {
+    Rect r;
+    ::Display* d = XOpenDisplay(Display().c_str());
+    if (!d) return r;
+    XWindowAttributes a{};
+    const Point origin = WindowPoint(w, 0, 0);
+    if (origin.x != -1 && XGetWindowAttributes(d, Window(w), &a)) r = {origin.x, origin.y, origin.x + a.width, origin.y + a.height};
+    XCloseDisplay(d);
+    return r;
+}
+
 void E2eStack::ClickAt(Point screen) {
     lastClick_ = screen;
     Xdotool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click 1");
@@ -243,6 +289,12 @@ void E2eStack::ClickButton(const Button& button) {
 }
 
 void E2eStack::Activate(WindowHandle w) { Xdotool("windowactivate --sync " + std::to_string(w)); }
+
+bool E2eStack::AnyButtonHeld() {
+    return desktop_->IsAsyncKeyDown(uint16_t(VirtualKey::LeftButton)) ||
+           desktop_->IsAsyncKeyDown(uint16_t(VirtualKey::RightButton)) ||
+           desktop_->IsAsyncKeyDown(uint16_t(VirtualKey::MiddleButton));
+}
 
 Bitmap E2eStack::Shot(WindowHandle w) {
     Rect r;

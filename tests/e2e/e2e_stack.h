@@ -70,6 +70,9 @@ public:
     // until it is gone.
     bool CloseGame();
     void StopGame();
+    // Kills the browser that shows the game at once (SIGKILL), as a crash does, and waits
+    // until its window is gone.
+    bool KillBrowser();
     WindowHandle Game() const { return game_; }
     // The game window's title; empty once it is gone.
     std::string Title();
@@ -83,7 +86,8 @@ public:
     // ---- the program
     // Copies plinket and "dictionary.dat" into a fresh program folder, writes "Mobrix.ini"
     // there (when ini is not empty), starts it, waits for its window and puts the window
-    // beside the game, unless it is to open where it chooses.
+    // beside the game, unless it is to open where it chooses. Called again once the program
+    // has ended, it starts it again from the same folder.
     bool StartProgram(const std::string& ini, bool besideTheGame = true);
     bool ProgramRunning();
     // plinket's standard output and error so far.
@@ -100,6 +104,8 @@ public:
     Point ProgramPoint(int clientX, int clientY);
     // A point of any window to screen point; (-1, -1) when the window is gone.
     Point WindowPoint(WindowHandle w, int x, int y);
+    // The window's own area (no frame) on the screen: an app window's page. Empty when gone.
+    Rect ClientRect(WindowHandle w);
     // Clicks the middle of a button as the user does.
     void ClickButton(const Button& button);
 
@@ -111,6 +117,13 @@ public:
     Point LastClick() const { return lastClick_; }
     // Brings the window to the front and gives it the focus.
     void Activate(WindowHandle w);
+    // Some mouse button is down on the X server now.
+    bool AnyButtonHeld();
+    // The window manager stops (its windows stay where they are, unmanaged), and starts again.
+    void StopWindowManager() { x_.StopWindowManager(); }
+    // Stops the X server for that long, as a server too busy to answer: every client waits.
+    void StallServer(std::chrono::milliseconds span);
+    bool StartWindowManager() { return x_.StartWindowManager(); }
     // The window's outer rectangle as it shows on the screen now; null when it is gone.
     Bitmap Shot(WindowHandle w);
     WindowHandle FindWindow(const std::function<bool(const std::string& title)>& match);

@@ -5,6 +5,7 @@
 
 #include <future>
 
+#include "input/mouse_input.h"
 #include "screen/window_services.h"
 #include "tests/platform/x11_fixture.h"
 
@@ -115,6 +116,20 @@ TEST_F(X11DesktopTest, BrowserWindowsHaveAPageChildOverTheirPage) {
     }
     // A tabbed window whose picture shows no toolbar has no stand-in.
     EXPECT_EQ(FindChildWindowByClass(*desktop, blank, {"Chrome_RenderWidgetHostHWND"}, {}, false), 0u);
+}
+
+// A click is placed from the window's position as the server has it: a window another
+// program moved a moment after the backend last looked is clicked at its new place.
+TEST_F(X11NoManagerTest, AWindowMovedJustNowIsClickedWhereItIsNow) {
+    Window w = Make({.x = 100, .y = 100, .width = 300, .height = 200});
+    Rect before;
+    ASSERT_TRUE(desktop->WindowRect(w, before));
+    XMoveWindow(client->Dpy(), w, 500, 400);
+    client->Sync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Point p{10, 10};
+    WindowPointToScreen(*desktop, w, p);
+    EXPECT_EQ(p, (Point{before.left + 400 + 10, before.top + 300 + 10}));
 }
 
 TEST_F(X11NoManagerTest, WindowsAreStillListedAndTheLimitIsSaid) {

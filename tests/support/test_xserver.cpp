@@ -140,6 +140,8 @@ bool TestXServer::StartWindowManager() {
 
 void TestXServer::StopWindowManager() { windowManager_.reset(); }
 
+pid_t TestXServer::ServerPid() const { return server_ ? server_->Pid() : -1; }
+
 void TestXServer::Stop() {
     windowManager_.reset();
     server_.reset();

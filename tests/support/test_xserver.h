@@ -37,15 +37,18 @@ public:
     const std::string& Error() const { return error_; }
     // ":N", ready for XOpenDisplay or a DISPLAY variable.
     const std::string& Display() const { return display_; }
+    // The server's process, to stall it (SIGSTOP, SIGCONT); -1 when it is not running.
+    pid_t ServerPid() const;
 
     // Stops the window manager only; the server keeps running.
     void StopWindowManager();
+    // Starts the window manager (again); true once it manages windows.
+    bool StartWindowManager();
     // Stops both now (the destructor does it too). Clients see their connection die.
     void Stop();
 
 private:
     bool StartServer(const Options& options);
-    bool StartWindowManager();
 
     std::unique_ptr<ChildProcess> server_;
     std::unique_ptr<ChildProcess> windowManager_;
