@@ -190,6 +190,8 @@ bool E2eStack::StartProgram(const std::string& ini, bool besideTheGame) {
         return false;
     }
     if (!ini.empty()) WriteFile("Mobrix.ini", ini);
+    // A copy started again finds its place kept from the last run and moves there itself.
+    const bool again = program_ != nullptr;
     program_.reset();
     programWindow_ = 0;
     program_ = std::make_unique<test::ChildProcess>(
@@ -205,10 +207,15 @@ bool E2eStack::StartProgram(const std::string& ini, bool besideTheGame) {
         error_ = "plinket did not open its window; its output:\n" + ProgramOutput();
         return false;
     }
-    // The program places its window itself a moment after it shows (where it was left, or
-    // beside the game): only a move after that one stays.
-    std::this_thread::sleep_for(800ms);
     if (!besideTheGame) return true;
+    if (!again) {
+        Xdotool("windowmove " + std::to_string(programWindow_) + " " + std::to_string(PROGRAM_X) + " " +
+                std::to_string(TOP));
+        return true;
+    }
+    // Started again, it places its window itself a moment after it shows (where it was left):
+    // only a move after that one stays.
+    std::this_thread::sleep_for(800ms);
     const bool placed = Eventually(
         [&] {
             Xdotool("windowmove " + std::to_string(programWindow_) + " " + std::to_string(PROGRAM_X) + " " +
