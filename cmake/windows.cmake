@@ -6,17 +6,9 @@ set(PZ_PNG stb)
 # explicitly (CreateFileW ...), so UNICODE only keeps a stray narrow call from compiling.
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX UNICODE _UNICODE _WIN32_WINNT=0x0A00)
 
-add_subdirectory(platform)
-add_subdirectory(game)
-add_subdirectory(imaging)
-add_subdirectory(recog)
-add_subdirectory(input)
-add_subdirectory(settings)
-add_subdirectory(look)
-add_subdirectory(engine)
-add_subdirectory(screen)
-add_subdirectory(calibrate)
-add_subdirectory(automation)
+foreach(dir IN LISTS PZ_CORE_DIRS)
+  add_subdirectory(${dir})
+endforeach()
 
 # CLI11 is header-only. Cross from Linux, its Debian headers are found through a folder of
 # our own that holds nothing else, as /usr/include would bring the Linux C library's headers
