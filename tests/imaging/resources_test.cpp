@@ -14,32 +14,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An id no resource uses, written into templates/ next to the test binary for one test.
-constexpr uint16_t SPARE_ID = 65001;
-
+// CTest runs these cases as separate processes at the same time, all sharing the one templates/
+// folder next to the test binary: the folder stays, and each case writes an id of its own, one no
+// resource uses.
 class TemplatesFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void Use(uint16_t spareId) {
         folder_ = fs::read_symlink("/proc/self/exe").parent_path() / "templates";
-        createdFolder_ = fs::create_directories(folder_);
-        file_ = folder_ / (std::to_string(SPARE_ID) + ".png");
+        fs::create_directories(folder_);
+        file_ = folder_ / (std::to_string(spareId) + ".png");
     }
     void TearDown() override {
-        fs::remove(file_);
-        if (createdFolder_) fs::remove(folder_);
+        if (!file_.empty()) fs::remove(file_);
     }
     fs::path folder_, file_;
-    bool createdFolder_ = false;
 };
 
 TEST_F(TemplatesFolder, FileNextToTheProgramProvidesTheId) {
+    constexpr uint16_t SPARE_ID = 65001;
+    Use(SPARE_ID);
     EXPECT_TRUE(LoadResourceBitmap(SPARE_ID).IsNull());
     ASSERT_TRUE(WritePng(file_.string(), test::Numbered(3, 2)));
     EXPECT_EQ(LoadResourceBitmap(SPARE_ID), test::Numbered(3, 2));
 }
 
 TEST_F(TemplatesFolder, UnreadableFileCountsAsMissing) {
-    fs::create_directories(folder_);
+    constexpr uint16_t SPARE_ID = 65002;
+    Use(SPARE_ID);
     std::ofstream(file_) << "garbage";
     EXPECT_TRUE(LoadResourceBitmap(SPARE_ID).IsNull());
 }
@@ -47,6 +48,8 @@ TEST_F(TemplatesFolder, UnreadableFileCountsAsMissing) {
 // A template is decoded once: bytes changed behind an unchanged time and size are not seen,
 // while a file written anew is, and so is its removal.
 TEST_F(TemplatesFolder, FileIsDecodedOnceAndReadAgainWhenItChanges) {
+    constexpr uint16_t SPARE_ID = 65003;
+    Use(SPARE_ID);
     ASSERT_TRUE(WritePng(file_.string(), test::Numbered(3, 2)));
     ASSERT_EQ(LoadResourceBitmap(SPARE_ID), test::Numbered(3, 2));
     const auto written = fs::last_write_time(file_);
@@ -63,10 +66,9 @@ TEST_F(TemplatesFolder, FileIsDecodedOnceAndReadAgainWhenItChanges) {
 
 TEST_F(TemplatesFolder, OversizedFileGivesWayToTheBuiltInPicture) {
     const uint16_t builtIn = EmbeddedResources().front().id;
-    const fs::path file = folder_ / (std::to_string(builtIn) + ".png");
-    ASSERT_TRUE(WritePng(file.string(), Bitmap(2048, 1024)));
+    Use(builtIn);
+    ASSERT_TRUE(WritePng(file_.string(), Bitmap(2048, 1024)));
     const Bitmap loaded = LoadResourceBitmap(builtIn);
-    fs::remove(file);
     EXPECT_EQ(loaded, ReadPngMemory(EmbeddedResources().front().png, EmbeddedResources().front().size));
 }
 
@@ -82,6 +84,7 @@ TEST(Resources, BuiltInSetIsSortedAndEveryEntryDecodes) {
 }
 
 TEST(Resources, MissingIdIsNeverFound) {
+    constexpr uint16_t SPARE_ID = 65500;
     Point found{-2, -2};
     ImagingState state;
     const ImagingContext imaging{nullptr, state};
