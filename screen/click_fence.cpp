@@ -1,6 +1,7 @@
 #include "screen/click_fence.h"
 
 #include "input/mouse_input.h"
+#include "platform/desktop.h"
 #include "platform/window_classes.h"
 #include "screen/window_geometry.h"
 #include "screen/window_services.h"
@@ -11,6 +12,31 @@ namespace {
 
 bool Inside(const Rect& r, Point p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
+// The piece of the page looked at before each press: LOOK_HALF page pixels each way from
+// the anchor. A pixel differs when a channel is off by more than LOOK_TOLERANCE (a
+// browser's drawing varies a little); the piece differs when more than one pixel in
+// LOOK_SHARE does.
+constexpr int32_t LOOK_HALF = 10;
+constexpr int32_t LOOK_TOLERANCE = 32;
+constexpr int32_t LOOK_SHARE = 10;
+
+bool ChannelsNear(uint32_t a, uint32_t b) {
+    for (int shift : {0, 8, 16}) {
+        const int32_t d = int32_t((a >> shift) & 0xFFu) - int32_t((b >> shift) & 0xFFu);
+        if (d > LOOK_TOLERANCE || d < -LOOK_TOLERANCE) return false;
+    }
+    return true;
+}
+
+bool Alike(const Bitmap& a, const Bitmap& b) {
+    if (a.IsNull() || a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    int32_t differing = 0;
+    for (int32_t y = 0; y < a.Height(); ++y) {
+        for (int32_t x = 0; x < a.Width(); ++x) differing += !ChannelsNear(a.Pixel(x, y), b.Pixel(x, y));
+    }
+    return differing * LOOK_SHARE <= a.Width() * a.Height();
+}
+
 bool Within(const Rect& inner, const Rect& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom && inner.right > inner.left && inner.bottom > inner.top;
@@ -18,8 +44,16 @@ bool Within(const Rect& inner, const Rect& outer) {
 
 }  // namespace
 
-void ClickFence::Seal(WindowHandle window, const Rect& outer, uint32_t tick) {
-    seal_ = ReadSeal{window, outer, tick};
+void ClickFence::Seal(WindowHandle window, const Rect& outer, uint32_t tick, const Bitmap& pagePicture,
+                      const PageScale& scale, Point anchor) {
+    const Rect area{anchor.x - LOOK_HALF, anchor.y - LOOK_HALF, anchor.x + LOOK_HALF - 1, anchor.y + LOOK_HALF - 1};
+    // A piece not wholly in the picture cannot be looked for: nothing is clicked then.
+    if (area.left < 0 || area.top < 0 || area.right >= pagePicture.Width() || area.bottom >= pagePicture.Height() ||
+        !CropCapture(pagePicture, area, look_)) {
+        Break();
+        return;
+    }
+    seal_ = ReadSeal{window, outer, tick, scale, area};
 }
 
 bool ClickFence::Open(WindowHandle window, bool playHint) {
@@ -54,17 +88,32 @@ bool ClickFence::Admits(Point windowPoint, uint32_t busyMs) {
         desktop_.IsMinimised(w)) {
         return false;
     }
-    if (desktop_.TickCount() - seal_.tick + busyMs > READ_MAX_AGE_MS) return false;
+    if (!Young(busyMs)) return false;
     const Point at{now.left + windowPoint.x, now.top + windowPoint.y};
     if (!Inside(page_, at) || !Inside({0, 0, desktop_.ScreenWidth(), desktop_.ScreenHeight()}, at)) return false;
     if (TopLevelAncestor(desktop_, desktop_.WindowFromPoint(at)) != w) return false;
     return playHint_ || desktop_.ForegroundWindow() == w;
 }
 
+bool ClickFence::Young(uint32_t busyMs) const { return desktop_.TickCount() - seal_.tick + busyMs <= READ_MAX_AGE_MS; }
+
+// The screen where the piece lay when the reading was taken, in page pixels, against the
+// reading's own picture of it.
+bool ClickFence::PageShowsTheReading() {
+    const Rect device = PageToWindow(seal_.scale, seal_.lookArea);
+    const Rect onScreen{seal_.outer.left + device.left, seal_.outer.top + device.top, seal_.outer.left + device.right,
+                        seal_.outer.top + device.bottom};
+    if (!desktop_.CaptureScreen(onScreen, lookDevice_)) return false;
+    ResamplePageArea(lookDevice_, {device.left, device.top}, seal_.scale, seal_.lookArea, lookPage_);
+    return Alike(lookPage_, look_);
+}
+
 bool ClickFence::Click(Point windowPoint, uint32_t restoreDelay, uint32_t holdTime) {
     // The click's own hold and restore count against the reading's age.
     constexpr uint32_t HOLD_SPREAD = 7;
-    if (!Admits(windowPoint, holdTime + HOLD_SPREAD + restoreDelay)) {
+    const uint32_t busy = holdTime + HOLD_SPREAD + restoreDelay;
+    // The look comes last, as near the press as can be; a slow capture may have aged the reading.
+    if (!Admits(windowPoint, busy) || !PageShowsTheReading() || !Young(busy)) {
         Break();
         return false;
     }

@@ -7,12 +7,17 @@
 //   rectangle (not moved, not resized);
 // - it is the top window at that point, and the foreground window (in a Play Hint run the
 //   user has just pressed a button of the program, so only the point counts);
-// - the reading is at most READ_MAX_AGE_MS old when the click ends.
+// - the reading is at most READ_MAX_AGE_MS old when the click ends;
+// - a small piece of the page around the game's anchor, looked at again just before each
+//   press, still shows what the reading saw there: another tab in front, or the page
+//   scrolled, changes no window yet shows there.
 // Otherwise nothing is clicked, the seal is broken, and the caller abandons its step: the
 // next reading seals the game afresh.
 #include <cstdint>
 
+#include "imaging/page_scale.h"
 #include "input/random_source.h"
+#include "platform/bitmap.h"
 #include "platform/desktop.h"
 #include "platform/geometry.h"
 
@@ -26,8 +31,11 @@ public:
     ClickFence(Desktop& desktop, RandomSource& random) : desktop_(desktop), random_(random) {}
 
     // A reading of window has found the game in a picture taken at tick (read before the
-    // capture began), with outer the window's rectangle then.
-    void Seal(WindowHandle window, const Rect& outer, uint32_t tick);
+    // capture began), with outer the window's rectangle then. pagePicture is that picture
+    // in page pixels at scale, and anchor the game's anchor on it: the piece of the page
+    // around it is what every press looks for first.
+    void Seal(WindowHandle window, const Rect& outer, uint32_t tick, const Bitmap& pagePicture, const PageScale& scale,
+              Point anchor);
     // No reading to click from.
     void Break() { seal_ = ReadSeal{}; }
 
@@ -50,13 +58,20 @@ private:
         WindowHandle window = 0;
         Rect outer;
         uint32_t tick = 0;
+        PageScale scale;
+        Rect lookArea;  // page pixels, right and bottom included
     };
     bool FindPage();
+    bool PageShowsTheReading();
+    bool Young(uint32_t busyMs) const;
 
     Desktop& desktop_;
     RandomSource& random_;
     ReadSeal seal_;
     Rect page_;
+    Bitmap look_;        // the reading's picture of lookArea
+    Bitmap lookDevice_;  // the screen there now, and in page pixels
+    Bitmap lookPage_;
     bool playHint_ = false;
 };
 

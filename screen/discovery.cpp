@@ -152,7 +152,7 @@ bool GameScreen::LocateGame() {
     ComputeRegions();
     d.screenKind = kind;
     d.gameAreaFound = true;
-    fence_.Seal(gameWindow, pictureRect, pictureTick);
+    fence_.Seal(gameWindow, pictureRect, pictureTick, imaging_.state.windowSnapshot, d.scale, anchor);
     return true;
 }
 

@@ -79,6 +79,8 @@ TEST(ClickFence, EveryChangeSinceTheReadingRefusesTheStep) {
         {"a bar cuts the page short", [](Scene& s) { s.world.desktop.Window(s.page)->rect.bottom -= 300; }},
         {"no page to be found", [](Scene& s) { s.world.desktop.RemoveWindow(s.page); }},
         {"the reading is too old", [](Scene& s) { s.world.desktop.SetTickCount(s.readTick + READ_MAX_AGE_MS); }},
+        // The window, its place and the focus stay; only what the page shows changes.
+        {"another tab in front", [](Scene& s) { s.world.desktop.Window(s.browser)->picture.Fill(0x00FFFFFF); }},
         {"another window is the game now", [](Scene& s) { s.world.screen.gameWindow = s.world.AddBrowser(BrowserPlan{"board"}); }},
     };
     const ActionList steps[] = {{PLAY_SELECTED_WORD}, {2}};
@@ -133,7 +135,9 @@ TEST(ClickFence, ASlowDisplayServerCannotGetAStaleBoardPlayed) {
     };
     const Case cases[] = {
         {"a quick server", 0, 0, 5},
-        {"a capture takes 500 ms", 500, 0, 5},
+        // Every press looks at the page first, and each look ages the reading.
+        {"a capture takes 200 ms", 200, 0, 3},
+        {"a capture takes 500 ms", 500, 0, 0},
         {"a capture takes longer than a reading may be old", READ_MAX_AGE_MS + 1, 0, 0},
         // Clicks that take the server a long time: the word stops where the reading grows too old.
         {"each input record takes 100 ms", 0, 100, 3},
@@ -150,6 +154,19 @@ TEST(ClickFence, ASlowDisplayServerCannotGetAStaleBoardPlayed) {
         // A press lands after the server has taken the move and the press itself.
         for (uint32_t t : ticks) EXPECT_LE(t - s.readTick, c.captureMs + READ_MAX_AGE_MS + 2 * c.inputMs);
     }
+}
+
+// Nothing about the window changes when the user opens another tab in the middle of a word:
+// the presses left of it would land on that tab.
+TEST(ClickFence, ATabSwitchedInTheMiddleOfAWordGetsNoMorePresses) {
+    Scene s;
+    int presses = 0;
+    s.world.desktop.OnClick([&](const FakeClick& click) {
+        if (click.down && ++presses == 2) s.world.desktop.Window(s.browser)->picture.Fill(0x00FFFFFF);
+    });
+    const PlayOutcome outcome = s.world.screen.PlayActions({PLAY_SELECTED_WORD});
+    EXPECT_EQ(presses, 2);
+    EXPECT_TRUE(outcome.words.empty());
 }
 
 // ---- property: random windows, z-orders, boards, lists and changes; no click off the page
