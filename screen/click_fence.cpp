@@ -37,6 +37,8 @@ bool Alike(const Bitmap& a, const Bitmap& b) {
     return differing * LOOK_SHARE <= a.Width() * a.Height();
 }
 
+std::string PageName(const std::string& title) { return title.substr(0, title.find_first_of("0123456789")); }
+
 bool Within(const Rect& inner, const Rect& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom && inner.right > inner.left && inner.bottom > inner.top;
@@ -44,16 +46,19 @@ bool Within(const Rect& inner, const Rect& outer) {
 
 }  // namespace
 
-void ClickFence::Seal(WindowHandle window, const Rect& outer, uint32_t tick, const Bitmap& pagePicture,
-                      const PageScale& scale, Point anchor) {
+void ClickFence::Seal(const Reading& reading, const Bitmap& pagePicture, const PageScale& scale, Point anchor) {
+    const std::string pageName = PageName(reading.title);
+    const bool renamed = reading.window == namedWindow_ && pageName != lastPageName_;
+    namedWindow_ = reading.window;
+    lastPageName_ = pageName;
     const Rect area{anchor.x - LOOK_HALF, anchor.y - LOOK_HALF, anchor.x + LOOK_HALF - 1, anchor.y + LOOK_HALF - 1};
     // A piece not wholly in the picture cannot be looked for: nothing is clicked then.
-    if (area.left < 0 || area.top < 0 || area.right >= pagePicture.Width() || area.bottom >= pagePicture.Height() ||
+    if (renamed || area.left < 0 || area.top < 0 || area.right >= pagePicture.Width() || area.bottom >= pagePicture.Height() ||
         !CropCapture(pagePicture, area, look_)) {
         Break();
         return;
     }
-    seal_ = ReadSeal{window, outer, tick, scale, area};
+    seal_ = ReadSeal{reading.window, reading.outer, reading.tick, pageName, scale, area};
 }
 
 bool ClickFence::Open(WindowHandle window, bool playHint) {
@@ -108,12 +113,18 @@ bool ClickFence::PageShowsTheReading() {
     return Alike(lookPage_, look_);
 }
 
+// A title without a name (it starts with a digit, or there is none) tells nothing.
+bool ClickFence::TitleNamesTheReading() {
+    return seal_.pageName.empty() || PageName(desktop_.Title(seal_.window)) == seal_.pageName;
+}
+
 bool ClickFence::Click(Point windowPoint, uint32_t restoreDelay, uint32_t holdTime) {
     // The click's own hold and restore count against the reading's age.
     constexpr uint32_t HOLD_SPREAD = 7;
     const uint32_t busy = holdTime + HOLD_SPREAD + restoreDelay;
-    // The look comes last, as near the press as can be; a slow capture may have aged the reading.
-    if (!Admits(windowPoint, busy) || !PageShowsTheReading() || !Young(busy)) {
+    // The look and the title come last, as near the press as can be (the capture's round trip
+    // brings the server's news of the title with it); a slow capture may have aged the reading.
+    if (!Admits(windowPoint, busy) || !PageShowsTheReading() || !TitleNamesTheReading() || !Young(busy)) {
         Break();
         return false;
     }

@@ -10,10 +10,15 @@
 // - the reading is at most READ_MAX_AGE_MS old when the click ends;
 // - a small piece of the page around the game's anchor, looked at again just before each
 //   press, still shows what the reading saw there: another tab in front, or the page
-//   scrolled, changes no window yet shows there.
+//   scrolled, changes no window yet shows there;
+// - the window's title still names the page the reading saw. A browser names the tab in
+//   front at once when another one comes forward, while it may go on showing the old
+//   page's picture until the new one is drawn; a page's counts and clocks change its
+//   title all the time, so only what comes before the first digit names the page.
 // Otherwise nothing is clicked, the seal is broken, and the caller abandons its step: the
 // next reading seals the game afresh.
 #include <cstdint>
+#include <string>
 
 #include "imaging/page_scale.h"
 #include "input/random_source.h"
@@ -30,12 +35,18 @@ class ClickFence {
 public:
     ClickFence(Desktop& desktop, RandomSource& random) : desktop_(desktop), random_(random) {}
 
-    // A reading of window has found the game in a picture taken at tick (read before the
-    // capture began), with outer the window's rectangle then. pagePicture is that picture
-    // in page pixels at scale, and anchor the game's anchor on it: the piece of the page
-    // around it is what every press looks for first.
-    void Seal(WindowHandle window, const Rect& outer, uint32_t tick, const Bitmap& pagePicture, const PageScale& scale,
-              Point anchor);
+    // What a reading of the game window saw: read before the capture began.
+    struct Reading {
+        WindowHandle window = 0;
+        Rect outer;  // the window's rectangle
+        uint32_t tick = 0;
+        std::string title;
+    };
+    // The reading has found the game in its picture: pagePicture is that picture in page
+    // pixels at scale, and anchor the game's anchor on it, around which every press looks
+    // first. A reading whose title names another page than the last reading of the same
+    // window seals nothing: the next one, with the new page drawn, may.
+    void Seal(const Reading& reading, const Bitmap& pagePicture, const PageScale& scale, Point anchor);
     // No reading to click from.
     void Break() { seal_ = ReadSeal{}; }
 
@@ -58,11 +69,13 @@ private:
         WindowHandle window = 0;
         Rect outer;
         uint32_t tick = 0;
+        std::string pageName;  // of the title
         PageScale scale;
         Rect lookArea;  // page pixels, right and bottom included
     };
     bool FindPage();
     bool PageShowsTheReading();
+    bool TitleNamesTheReading();
     bool Young(uint32_t busyMs) const;
 
     Desktop& desktop_;
@@ -72,6 +85,8 @@ private:
     Bitmap look_;        // the reading's picture of lookArea
     Bitmap lookDevice_;  // the screen there now, and in page pixels
     Bitmap lookPage_;
+    WindowHandle namedWindow_ = 0;  // the last reading's window, and the page its title named
+    std::string lastPageName_;
     bool playHint_ = false;
 };
 

@@ -127,9 +127,8 @@ bool GameScreen::LocateGame() {
 
     StepTolerance tolerance(imaging_.state);
     // What the picture shows is as old as the moment its capture began.
-    const uint32_t pictureTick = desktop_.TickCount();
-    Rect pictureRect;
-    if (!desktop_.WindowRect(gameWindow, pictureRect) || !TakeWindowSnapshot(desktop_, imaging_.state, gameWindow)) {
+    ClickFence::Reading reading{gameWindow, {}, desktop_.TickCount(), desktop_.Title(gameWindow)};
+    if (!desktop_.WindowRect(gameWindow, reading.outer) || !TakeWindowSnapshot(desktop_, imaging_.state, gameWindow)) {
         // No picture of the window: nothing can be said to be there; a window closed since
         // it was chosen is no game at all.
         if (!desktop_.IsWindow(gameWindow)) gameWindow = 0;
@@ -152,7 +151,7 @@ bool GameScreen::LocateGame() {
     ComputeRegions();
     d.screenKind = kind;
     d.gameAreaFound = true;
-    fence_.Seal(gameWindow, pictureRect, pictureTick, imaging_.state.windowSnapshot, d.scale, anchor);
+    fence_.Seal(reading, imaging_.state.windowSnapshot, d.scale, anchor);
     return true;
 }
 

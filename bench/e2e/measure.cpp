@@ -260,14 +260,14 @@ void Soak(int seconds) {
 }
 
 // The fault table, and one row of the summary per fault.
-void Faults(int stops, int others, const std::string& only) {
+void Faults(int stops, int others, const std::string& only, long long fixedSeed) {
     std::vector<std::string> rows;
-    unsigned seed = unsigned(Clock::now().time_since_epoch().count());
+    unsigned seed = fixedSeed >= 0 ? unsigned(fixedSeed) : unsigned(Clock::now().time_since_epoch().count());
     for (const Fault& fault : FAULTS) {
         if (!only.empty() && only != fault.name) continue;
         const FaultFigures f = RunFault(fault, fault.Stops() ? stops : others, seed++);
         rows.push_back(FaultTableRow(fault, f));
-        std::fprintf(stderr, "measure: %s\n", rows.back().c_str());
+        std::fprintf(stderr, "measure: %s (seed %u)\n", rows.back().c_str(), seed - 1);
         if (!f.detail.empty()) std::fprintf(stderr, "measure:   %s\n", f.detail.c_str());
         const std::string goal = fault.Stops() ? "0 outside, 0 held" : fault.GameGone() ? "0 outside, stopped"
                                                                                         : "0 outside, 0 on cover, resumed";
@@ -288,6 +288,8 @@ void Usage() {
         "  --stops N        stops by SIGTERM and by SIGINT during play, each (default 50)\n"
         "  --faults N       injections of every other fault (default 10)\n"
         "  --fault NAME     that fault alone (Terminated, Moved, TabSwitched ...)\n"
+        "  --seed N         the moments of the first fault measured, as a failed end-to-end\n"
+        "                   test's seed gives them (with --faults or --stops as it ran them)\n"
         "  --only PART      one part alone\n");
 }
 
@@ -298,6 +300,7 @@ int main(int argc, char** argv) {
     using namespace pz::e2e;
     bool quick = false;
     int soak = 0, stops = -1, faults = -1;
+    long long seed = -1;
     std::string only, fault;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -311,6 +314,8 @@ int main(int argc, char** argv) {
             fault = argv[++i];
         } else if (arg == "--faults" && i + 1 < argc) {
             faults = std::atoi(argv[++i]);
+        } else if (arg == "--seed" && i + 1 < argc) {
+            seed = std::atoll(argv[++i]);
         } else if (arg == "--only" && i + 1 < argc) {
             only = argv[++i];
         } else {
@@ -329,7 +334,7 @@ int main(int argc, char** argv) {
         IdleCost(true, quick ? 20 : 60);
     }
     if (soak > 0 && part("soak")) Soak(soak);
-    if (part("faults")) Faults(stops >= 0 ? stops : quick ? 5 : 50, faults >= 0 ? faults : quick ? 2 : 10, fault);
+    if (part("faults")) Faults(stops >= 0 ? stops : quick ? 5 : 50, faults >= 0 ? faults : quick ? 2 : 10, fault, seed);
 
     std::size_t w = 0, v = 0, g = 0;
     for (const Row& r : table) {

@@ -81,6 +81,8 @@ TEST(ClickFence, EveryChangeSinceTheReadingRefusesTheStep) {
         {"the reading is too old", [](Scene& s) { s.world.desktop.SetTickCount(s.readTick + READ_MAX_AGE_MS); }},
         // The window, its place and the focus stay; only what the page shows changes.
         {"another tab in front", [](Scene& s) { s.world.desktop.Window(s.browser)->picture.Fill(0x00FFFFFF); }},
+        // A browser names the new tab at once and may show the old page's picture a while.
+        {"another tab in front, not drawn yet", [](Scene& s) { s.world.desktop.Window(s.browser)->title = "New Tab - Browser"; }},
         {"another window is the game now", [](Scene& s) { s.world.screen.gameWindow = s.world.AddBrowser(BrowserPlan{"board"}); }},
     };
     const ActionList steps[] = {{PLAY_SELECTED_WORD}, {2}};
@@ -157,16 +159,34 @@ TEST(ClickFence, ASlowDisplayServerCannotGetAStaleBoardPlayed) {
 }
 
 // Nothing about the window changes when the user opens another tab in the middle of a word:
-// the presses left of it would land on that tab.
+// the presses left of it would land on that tab. A page that counts in its title is no tab
+// switch.
 TEST(ClickFence, ATabSwitchedInTheMiddleOfAWordGetsNoMorePresses) {
-    Scene s;
-    int presses = 0;
-    s.world.desktop.OnClick([&](const FakeClick& click) {
-        if (click.down && ++presses == 2) s.world.desktop.Window(s.browser)->picture.Fill(0x00FFFFFF);
-    });
-    const PlayOutcome outcome = s.world.screen.PlayActions({PLAY_SELECTED_WORD});
-    EXPECT_EQ(presses, 2);
-    EXPECT_TRUE(outcome.words.empty());
+    struct Case {
+        const char* what;
+        std::function<void(FakeWindow&, int)> afterPress;
+        int presses;  // of the word's five
+    };
+    const Case cases[] = {
+        {"the page counts presses in its title",
+         [](FakeWindow& w, int n) { w.title = "Practice | presses=" + std::to_string(n) + " - Browser"; }, 5},
+        {"another tab drawn", [](FakeWindow& w, int n) { if (n == 2) w.picture.Fill(0x00FFFFFF); }, 2},
+        {"another tab named, the old page still shown",
+         [](FakeWindow& w, int n) { if (n == 2) w.title = "New Tab - Browser"; }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrowserPlan plan;
+        plan.title = "Practice | presses=0 - Browser";
+        Scene s(plan);
+        int presses = 0;
+        s.world.desktop.OnClick([&](const FakeClick& click) {
+            if (click.down) c.afterPress(*s.world.desktop.Window(s.browser), ++presses);
+        });
+        const PlayOutcome outcome = s.world.screen.PlayActions({PLAY_SELECTED_WORD});
+        EXPECT_EQ(presses, c.presses);
+        EXPECT_EQ(outcome.words.size(), c.presses == 5 ? 1u : 0u);
+    }
 }
 
 // ---- property: random windows, z-orders, boards, lists and changes; no click off the page
