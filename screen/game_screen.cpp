@@ -25,8 +25,10 @@ bool GameScreen::IsGameInForeground() {
     return IsGameLocated() && desktop_.ForegroundWindow() == gameWindow;
 }
 
+// A game the user minimised is put away, not hidden: bringing it forward would restore it
+// and play on, where auto-play stops at its next step.
 void GameScreen::BringGameToFront() {
-    if (gameWindow != 0) desktop_.SetForegroundWindow(gameWindow);
+    if (gameWindow != 0 && !desktop_.IsMinimised(gameWindow)) desktop_.SetForegroundWindow(gameWindow);
 }
 
 }  // namespace pz

@@ -122,6 +122,21 @@ TEST(Discovery, TopmostCandidateUntilPinnedThenThePinHolds) {
     EXPECT_EQ(world.screen.gameWindow, other);
 }
 
+// Bringing it forward would restore it under the user's hands.
+TEST(Discovery, AMinimisedGameIsNotBroughtToTheFront) {
+    GameWorld world;
+    const WindowHandle browser = world.AddBrowser(BrowserPlan{"board"});
+    ASSERT_TRUE(world.LocateWithin());
+    const WindowHandle other = world.desktop.AddWindow(FakeWindow{"Notes", "Notes", {0, 0, 300, 200}});
+    world.desktop.SetForeground(other);
+    world.desktop.Window(browser)->minimised = true;
+    world.screen.BringGameToFront();
+    EXPECT_EQ(world.desktop.ForegroundWindow(), other);
+    world.desktop.Window(browser)->minimised = false;
+    world.screen.BringGameToFront();
+    EXPECT_EQ(world.desktop.ForegroundWindow(), browser);
+}
+
 TEST(Discovery, HeldButtonFreezesTheResult) {
     GameWorld world;
     const WindowHandle browser = world.AddBrowser(BrowserPlan{"menu2"});
