@@ -86,6 +86,22 @@ void BM_CaptureWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_CaptureWindow)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// What the click fence adds to every press: the 20 x 20 pixels around the game's anchor and
+// the window's title, read afresh. A press holds the button 8 to 15 ms.
+void BM_LookBeforeAPress(benchmark::State& state) {
+    if (!Ready(state)) return;
+    Bench().EnsureWindows(1);
+    const pz::WindowHandle window = pz::WindowHandle(Bench().windows.front());
+    const pz::Rect piece{600, 500, 619, 519};
+    pz::Bitmap out;
+    for (auto _ : state) {
+        bool ok = Bench().desktop->CaptureScreen(piece, out);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(Bench().desktop->Title(window));
+    }
+}
+BENCHMARK(BM_LookBeforeAPress)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_ListCandidates(benchmark::State& state) {
     if (!Ready(state)) return;
     Bench().EnsureWindows(30);

@@ -19,6 +19,8 @@ bool Inside(const Rect& r, Point p) { return p.x >= r.left && p.x < r.right && p
 constexpr int32_t LOOK_HALF = 10;
 constexpr int32_t LOOK_TOLERANCE = 32;
 constexpr int32_t LOOK_SHARE = 10;
+// Longer than a loaded browser takes to act on a key.
+constexpr uint32_t KEY_QUIET_MS = 300;
 
 bool ChannelsNear(uint32_t a, uint32_t b) {
     for (int shift : {0, 8, 16}) {
@@ -105,6 +107,7 @@ bool ClickFence::Young(uint32_t busyMs) const { return desktop_.TickCount() - se
 // The screen where the piece lay when the reading was taken, in page pixels, against the
 // reading's own picture of it.
 bool ClickFence::PageShowsTheReading() {
+    if (seal_.window == 0) return false;
     const Rect device = PageToWindow(seal_.scale, seal_.lookArea);
     const Rect onScreen{seal_.outer.left + device.left, seal_.outer.top + device.top, seal_.outer.left + device.right,
                         seal_.outer.top + device.bottom};
@@ -118,13 +121,25 @@ bool ClickFence::TitleNamesTheReading() {
     return seal_.pageName.empty() || PageName(desktop_.Title(seal_.window)) == seal_.pageName;
 }
 
+bool ClickFence::KeyboardQuiet() {
+    const uint32_t now = desktop_.TickCount();
+    if (desktop_.IsAsyncKeyDown(VirtualKey::Control)) {
+        controlSeen_ = true;
+        controlSeenTick_ = now;
+        return false;
+    }
+    return !controlSeen_ || now - controlSeenTick_ >= KEY_QUIET_MS;
+}
+
 bool ClickFence::Click(Point windowPoint, uint32_t restoreDelay, uint32_t holdTime) {
     // The click's own hold and restore count against the reading's age.
     constexpr uint32_t HOLD_SPREAD = 7;
     const uint32_t busy = holdTime + HOLD_SPREAD + restoreDelay;
-    // The look and the title come last, as near the press as can be (the capture's round trip
-    // brings the server's news of the title with it); a slow capture may have aged the reading.
-    if (!Admits(windowPoint, busy) || !PageShowsTheReading() || !TitleNamesTheReading() || !Young(busy)) {
+    // The window at the point comes after the look, the slowest check, and the title after both
+    // (their round trips bring the server's news of it): the last checks lie nearest the press.
+    // A slow capture may have aged the reading.
+    if (!KeyboardQuiet() || !PageShowsTheReading() || !Admits(windowPoint, busy) || !TitleNamesTheReading() ||
+        !Young(busy)) {
         Break();
         return false;
     }

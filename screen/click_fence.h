@@ -14,7 +14,10 @@
 // - the window's title still names the page the reading saw. A browser names the tab in
 //   front at once when another one comes forward, while it may go on showing the old
 //   page's picture until the new one is drawn; a page's counts and clocks change its
-//   title all the time, so only what comes before the first digit names the page.
+//   title all the time, so only what comes before the first digit names the page;
+// - Control is not held, nor was it seen held in the last KEY_QUIET_MS: a browser acts on
+//   its shortcuts (a new tab, the next tab, a tab closed) some time after the keys come,
+//   and a press sent meanwhile lands on whatever the shortcut brings forward.
 // Otherwise nothing is clicked, the seal is broken, and the caller abandons its step: the
 // next reading seals the game afresh.
 #include <cstdint>
@@ -76,6 +79,7 @@ private:
     bool FindPage();
     bool PageShowsTheReading();
     bool TitleNamesTheReading();
+    bool KeyboardQuiet();
     bool Young(uint32_t busyMs) const;
 
     Desktop& desktop_;
@@ -87,6 +91,8 @@ private:
     Bitmap lookPage_;
     WindowHandle namedWindow_ = 0;  // the last reading's window, and the page its title named
     std::string lastPageName_;
+    bool controlSeen_ = false;
+    uint32_t controlSeenTick_ = 0;
     bool playHint_ = false;
 };
 

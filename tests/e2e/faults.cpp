@@ -28,10 +28,8 @@ const std::vector<Fault> FAULTS = {
     {"Covered", "covered by a new window", FaultKind::Covered, false},
     // Now and then a press lands on the cover: it appears between the check and the press.
     {"CoveredAbove", "covered, always-on-top", FaultKind::CoveredAbove, false},
-    // Under load a press now and then follows the minimising; not yet explained.
-    {"Minimised", "game window minimised", FaultKind::Minimised, false},
-    // Not seen at all: window, place and focus stay the same while another page shows.
-    {"TabSwitched", "another tab in front", FaultKind::TabSwitched, false},
+    {"Minimised", "game window minimised", FaultKind::Minimised},
+    {"TabSwitched", "another tab in front", FaultKind::TabSwitched},
     {"BrowserKilled", "browser killed", FaultKind::BrowserKilled},
     // Now and then play does not go on within 20 s of the window manager being back.
     {"WindowManagerRestarted", "window manager restarted", FaultKind::WindowManagerRestarted, false},
@@ -67,6 +65,8 @@ constexpr Rect COVER{200, 120, 760, 560};
 constexpr Point MOVED_TO{E2eStack::GAME_X, 220};
 // Longer than a reading of the board may be old when its word is clicked.
 constexpr auto STALL = 1500ms;
+// How long a person holds the keys of a shortcut.
+constexpr auto KEY_HOLD = 100ms;
 // A page too small for the board: its right part is cut off.
 constexpr int SMALL_WIDTH = 520, SMALL_HEIGHT = 420;
 
@@ -250,7 +250,7 @@ private:
             }
             case FaultKind::TabSwitched:
                 s_.Activate(game);
-                s_.Xdotool("key ctrl+t");
+                Shortcut("ctrl+t");
                 Eventually([&] { return s_.Field("screen").empty(); }, 10s);
                 break;
             case FaultKind::WindowManagerRestarted:
@@ -277,7 +277,7 @@ private:
                 break;
             case FaultKind::TabSwitched:
                 s_.Activate(game);
-                s_.Xdotool("key ctrl+w");
+                Shortcut("ctrl+w");
                 Eventually([&] { return !s_.Field("screen").empty(); }, 10s);
                 break;
             case FaultKind::WindowManagerRestarted:
@@ -287,6 +287,13 @@ private:
                 break;
         }
         if (Resumes()) ++figures_.resumed;
+    }
+
+    // As a person types it, not in the few milliseconds xdotool's key takes.
+    void Shortcut(const std::string& keys) {
+        s_.Xdotool("keydown " + keys);
+        std::this_thread::sleep_for(KEY_HOLD);
+        s_.Xdotool("keyup " + keys);
     }
 
     // Ends the program, lets the page count what reached it, and compares.

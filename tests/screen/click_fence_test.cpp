@@ -164,15 +164,18 @@ TEST(ClickFence, ASlowDisplayServerCannotGetAStaleBoardPlayed) {
 TEST(ClickFence, ATabSwitchedInTheMiddleOfAWordGetsNoMorePresses) {
     struct Case {
         const char* what;
-        std::function<void(FakeWindow&, int)> afterPress;
+        std::function<void(Scene&, int)> afterPress;
         int presses;  // of the word's five
     };
+    auto browser = [](Scene& s) -> FakeWindow& { return *s.world.desktop.Window(s.browser); };
     const Case cases[] = {
         {"the page counts presses in its title",
-         [](FakeWindow& w, int n) { w.title = "Practice | presses=" + std::to_string(n) + " - Browser"; }, 5},
-        {"another tab drawn", [](FakeWindow& w, int n) { if (n == 2) w.picture.Fill(0x00FFFFFF); }, 2},
+         [&](Scene& s, int n) { browser(s).title = "Practice | presses=" + std::to_string(n) + " - Browser"; }, 5},
+        {"another tab drawn", [&](Scene& s, int n) { if (n == 2) browser(s).picture.Fill(0x00FFFFFF); }, 2},
         {"another tab named, the old page still shown",
-         [](FakeWindow& w, int n) { if (n == 2) w.title = "New Tab - Browser"; }, 2},
+         [&](Scene& s, int n) { if (n == 2) browser(s).title = "New Tab - Browser"; }, 2},
+        // Nothing shows yet: the browser has not acted on the shortcut.
+        {"Control held", [](Scene& s, int n) { if (n == 2) s.world.desktop.SetKeyDown(VirtualKey::Control, true); }, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,7 +184,7 @@ TEST(ClickFence, ATabSwitchedInTheMiddleOfAWordGetsNoMorePresses) {
         Scene s(plan);
         int presses = 0;
         s.world.desktop.OnClick([&](const FakeClick& click) {
-            if (click.down) c.afterPress(*s.world.desktop.Window(s.browser), ++presses);
+            if (click.down) c.afterPress(s, ++presses);
         });
         const PlayOutcome outcome = s.world.screen.PlayActions({PLAY_SELECTED_WORD});
         EXPECT_EQ(presses, c.presses);
