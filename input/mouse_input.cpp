@@ -45,7 +45,7 @@ void MoveCursorOn(Desktop& desktop, int32_t x, int32_t y) {
 // ClickAt from the window test on, with the button already mapped to a physical one.
 bool ClickMapped(Desktop& desktop, RandomSource& random, WindowHandle window, int32_t x, int32_t y,
                  int physical, bool restoreCursor, uint32_t restoreDelay, uint32_t settleDelay,
-                 uint32_t holdTime) {
+                 uint32_t holdTime, const std::function<bool()>& lastCheck = {}) {
     if (!desktop.IsWindow(window)) return false;
     Point saved;
     if (restoreCursor) {
@@ -56,6 +56,13 @@ bool ClickMapped(Desktop& desktop, RandomSource& random, WindowHandle window, in
     WindowPointToScreen(desktop, window, p);
     MoveCursorTo(desktop, p.x, p.y);
     desktop.Sleep(settleDelay);
+    if (lastCheck && !lastCheck()) {
+        if (restoreCursor) {
+            MoveCursorTo(desktop, saved.x, saved.y);
+            ForgetPointerHome();
+        }
+        return false;
+    }
     // Noted before it is sent: lifting a button that never went down is harmless.
     NoteButtonsDown(HeldBit(physical));
     SendMouse(desktop, uint32_t(DownFlag(physical)));
@@ -93,10 +100,10 @@ void WindowPointToScreen(Desktop& desktop, WindowHandle window, Point& p) {
 
 bool ClickAt(Desktop& desktop, RandomSource& random, WindowHandle window, int32_t x, int32_t y,
              int button, bool restoreCursor, uint32_t restoreDelay, uint32_t settleDelay,
-             uint32_t holdTime) {
+             uint32_t holdTime, const std::function<bool()>& lastCheck) {
     int physical = MapButton(button, desktop);
     return ClickMapped(desktop, random, window, x, y, physical, restoreCursor, restoreDelay,
-                       settleDelay, holdTime);
+                       settleDelay, holdTime, lastCheck);
 }
 
 bool ClickInRect(Desktop& desktop, RandomSource& random, WindowHandle window, const Rect& rect,

@@ -4,6 +4,7 @@
 // top-left corner of the window's outer rectangle. Every call works on the desktop handed in;
 // the clicks draw their offsets and hold times from the session's random source.
 #include <cstdint>
+#include <functional>
 
 #include "input/random_source.h"
 #include "platform/desktop.h"
@@ -23,10 +24,12 @@ void MoveCursorTo(Desktop& desktop, int32_t x, int32_t y);
 void WindowPointToScreen(Desktop& desktop, WindowHandle window, Point& p);
 
 // False, with nothing sent, when the window no longer exists. Delays in milliseconds; the
-// button is held holdTime plus 0..7 ms.
+// button is held holdTime plus 0..7 ms. lastCheck, when given, is asked with the pointer
+// already on the point, just before the press: false puts the pointer back unpressed (and
+// ClickAt returns false), so that nothing but the press itself comes after the check.
 bool ClickAt(Desktop& desktop, RandomSource& random, WindowHandle window, int32_t x, int32_t y,
              int button, bool restoreCursor, uint32_t restoreDelay, uint32_t settleDelay,
-             uint32_t holdTime);
+             uint32_t holdTime, const std::function<bool()>& lastCheck = {});
 // Clicks a random point with left <= x < right and top <= y < bottom; the rectangle must be
 // at least one pixel wide and high.
 bool ClickInRect(Desktop& desktop, RandomSource& random, WindowHandle window, const Rect& rect,

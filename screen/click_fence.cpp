@@ -135,16 +135,20 @@ bool ClickFence::Click(Point windowPoint, uint32_t restoreDelay, uint32_t holdTi
     // The click's own hold and restore count against the reading's age.
     constexpr uint32_t HOLD_SPREAD = 7;
     const uint32_t busy = holdTime + HOLD_SPREAD + restoreDelay;
-    // The window at the point comes after the look, the slowest check, and the title after both
-    // (their round trips bring the server's news of it): the last checks lie nearest the press.
-    // A slow capture may have aged the reading.
-    if (!KeyboardQuiet() || !PageShowsTheReading() || !Admits(windowPoint, busy) || !TitleNamesTheReading() ||
-        !Young(busy)) {
+    // The keyboard and the look (a capture, the slowest check) come first; the window at the
+    // point and the title are checked again with the pointer already there, so that nothing but
+    // the press follows them (the round trips before bring the server's news of the title).
+    if (!KeyboardQuiet() || !PageShowsTheReading() || !Admits(windowPoint, busy) || !TitleNamesTheReading()) {
         Break();
         return false;
     }
-    return ClickAt(desktop_, random_, seal_.window, windowPoint.x, windowPoint.y, MOUSE_LEFT, true, restoreDelay, 0,
-                   holdTime);
+    const auto last = [&] { return Admits(windowPoint, busy) && TitleNamesTheReading(); };
+    if (ClickAt(desktop_, random_, seal_.window, windowPoint.x, windowPoint.y, MOUSE_LEFT, true, restoreDelay, 0,
+                holdTime, last)) {
+        return true;
+    }
+    Break();
+    return false;
 }
 
 bool ClickFence::ClickIn(const Rect& r, uint32_t restoreDelay, uint32_t holdTime) {
