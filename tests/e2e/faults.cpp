@@ -21,17 +21,18 @@ using namespace std::chrono_literals;
 const std::vector<Fault> FAULTS = {
     {"Terminated", "SIGTERM to plinket", FaultKind::Terminate},
     {"Interrupted", "SIGINT to plinket", FaultKind::Interrupt},
-    // Under load a press now and then lands where the window was: it moved after its place was read.
+    // Under heavy load a press now and then lands where the window was: the program is put off
+    // between its last check and the press while the window manager moves the window.
     {"Moved", "game window moved", FaultKind::Moved, false},
     {"Resized", "game window resized smaller", FaultKind::Resized},
-    // Under heavy load presses now and then land off the page while covered; not yet explained.
-    {"Covered", "covered by a new window", FaultKind::Covered, false},
-    // Now and then a press lands on the cover: it appears between the check and the press.
+    {"Covered", "covered by a new window", FaultKind::Covered},
+    // Now and then a press lands on the cover or goes astray: the cover appears between the
+    // last check and the press, and takes no focus that would tell.
     {"CoveredAbove", "covered, always-on-top", FaultKind::CoveredAbove, false},
     {"Minimised", "game window minimised", FaultKind::Minimised},
     {"TabSwitched", "another tab in front", FaultKind::TabSwitched},
     {"BrowserKilled", "browser killed", FaultKind::BrowserKilled},
-    // Now and then play does not go on within 20 s of the window manager being back.
+    // Now and then a press goes astray while the window manager takes the windows back.
     {"WindowManagerRestarted", "window manager restarted", FaultKind::WindowManagerRestarted, false},
     {"ServerStalled", "X server stalled 1.5 s", FaultKind::ServerStalled},
 };
