@@ -54,9 +54,10 @@ void ClickFence::Seal(const Reading& reading, const Bitmap& pagePicture, const P
     namedWindow_ = reading.window;
     lastPageName_ = pageName;
     const Rect area{anchor.x - LOOK_HALF, anchor.y - LOOK_HALF, anchor.x + LOOK_HALF - 1, anchor.y + LOOK_HALF - 1};
-    // A piece not wholly in the picture cannot be looked for: nothing is clicked then.
-    if (renamed || area.left < 0 || area.top < 0 || area.right >= pagePicture.Width() || area.bottom >= pagePicture.Height() ||
-        !CropCapture(pagePicture, area, look_)) {
+    // A title naming another page, or a piece not wholly in the picture to look for: no seal.
+    const bool inPicture =
+        area.left >= 0 && area.top >= 0 && area.right < pagePicture.Width() && area.bottom < pagePicture.Height();
+    if (renamed || !inPicture || !CropCapture(pagePicture, area, look_)) {
         Break();
         return;
     }

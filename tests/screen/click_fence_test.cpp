@@ -82,7 +82,8 @@ TEST(ClickFence, EveryChangeSinceTheReadingRefusesTheStep) {
         // The window, its place and the focus stay; only what the page shows changes.
         {"another tab in front", [](Scene& s) { s.world.desktop.Window(s.browser)->picture.Fill(0x00FFFFFF); }},
         // A browser names the new tab at once and may show the old page's picture a while.
-        {"another tab in front, not drawn yet", [](Scene& s) { s.world.desktop.Window(s.browser)->title = "New Tab - Browser"; }},
+        {"another tab in front, not drawn yet",
+         [](Scene& s) { s.world.desktop.Window(s.browser)->title = "New Tab - Browser"; }},
         {"another window is the game now", [](Scene& s) { s.world.screen.gameWindow = s.world.AddBrowser(BrowserPlan{"board"}); }},
     };
     const ActionList steps[] = {{PLAY_SELECTED_WORD}, {2}};
