@@ -152,6 +152,7 @@ void GameScreen::ForgetPlayedTiles(const std::vector<int>& path) {
 
 void GameScreen::ClearBoard() {
     tilesFalling_ = false;
+    halfChosen_ = -1;  // off the board, the game lets go of chosen tiles
     shared_.buzzWord.clear();
     shared_.currentBoard.clear();
     pictures_.cellCentres.clear();

@@ -109,6 +109,7 @@ bool GameScreen::LocateGame() {
     }
     d.previousWindowRect = d.windowRect;
     if (gameWindow != d.lastGameWindow) {
+        halfChosen_ = -1;  // chosen in another window's game
         d.resizedBrowserWindow = 0;
         d.pageSize = {};
         d.homeIconFound = false;

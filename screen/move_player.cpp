@@ -87,11 +87,23 @@ GameScreen::Played GameScreen::PlaySelectedWord() {
         fence_.Break();
         return Played::Refused;
     }
-    for (int cell : path) {
-        if (!fence_.Click(PageToWindow(discovery_.scale, centres[size_t(cell)]), TILE_RESTORE_MS, HOLD_BASE_MS))
+    // A word left half chosen (the fence stopped it, a slow machine having aged the reading
+    // meanwhile) is taken back first: the game takes back a chosen tile and those after it.
+    if (halfChosen_ >= 0) {
+        if (!fence_.Click(PageToWindow(discovery_.scale, centres[size_t(halfChosen_)]), TILE_RESTORE_MS, HOLD_BASE_MS))
             return Played::Refused;
+        halfChosen_ = -1;
     }
-    if (complete && ClickRegion(COMPLETE_WORD_REGION, COMPLETE_RESTORE_MS) == Played::Refused) return Played::Refused;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (!fence_.Click(PageToWindow(discovery_.scale, centres[size_t(path[i])]), TILE_RESTORE_MS, HOLD_BASE_MS)) {
+            if (i > 0) halfChosen_ = path[0];
+            return Played::Refused;
+        }
+    }
+    if (complete && ClickRegion(COMPLETE_WORD_REGION, COMPLETE_RESTORE_MS) == Played::Refused) {
+        halfChosen_ = path[0];
+        return Played::Refused;
+    }
     shared_.tracedPath.clear();
     MoveSelectionOn();
     ForgetPlayedTiles(path);
@@ -100,7 +112,10 @@ GameScreen::Played GameScreen::PlaySelectedWord() {
 
 bool GameScreen::FenceAdmitsWord(const std::vector<int>& path, bool complete) {
     const uint32_t tileMs = HOLD_BASE_MS + HOLD_SPREAD_MS + TILE_RESTORE_MS;
-    uint32_t busy = uint32_t(path.size()) * tileMs + (complete ? HOLD_BASE_MS + HOLD_SPREAD_MS + COMPLETE_RESTORE_MS : 0);
+    const size_t tiles = path.size() + (halfChosen_ >= 0 ? 1 : 0);
+    uint32_t busy = uint32_t(tiles) * tileMs + (complete ? HOLD_BASE_MS + HOLD_SPREAD_MS + COMPLETE_RESTORE_MS : 0);
+    if (halfChosen_ >= 0 && !fence_.Admits(PageToWindow(discovery_.scale, pictures_.cellCentres[size_t(halfChosen_)]), busy))
+        return false;
     for (int cell : path) {
         if (!fence_.Admits(PageToWindow(discovery_.scale, pictures_.cellCentres[size_t(cell)]), busy)) return false;
     }
