@@ -45,8 +45,9 @@ void MoveCursorOn(Desktop& desktop, int32_t x, int32_t y) {
 // A window manager that focuses or raises on a click holds the pointer still until it has
 // looked at the press (a synchronous grab): the server queues our moves meanwhile, and the
 // pointer still reads the clicked point. A click sent before that ends goes out in a burst
-// behind the queued moves, and the page gets it at another point or not at all.
-constexpr uint32_t POINTER_HELD_MAX_MS = 500;
+// behind the queued moves, and the page gets it at another point or not at all. The hold
+// lasts a few milliseconds; the cap keeps a stalled window manager from blocking the program.
+constexpr uint32_t POINTER_HELD_MAX_MS = 250;
 
 void WaitWhilePointerHeldAt(Desktop& desktop, Point clicked) {
     const uint32_t start = desktop.TickCount();

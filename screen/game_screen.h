@@ -186,9 +186,9 @@ private:
     BoardPictures pictures_;
     BoardMotion motion_;
     bool tilesFalling_ = false;
-    // The first tile of a word whose tiles were clicked and which was not entered: they are
-    // still chosen in the game. -1 when none is.
-    int halfChosen_ = -1;
+    // The first tile of a word the fence stopped part way, its tiles left chosen in the game;
+    // -1 for none.
+    int chosenLeft_ = -1;
     std::string lastGameState_ = BlankGameState;
 };
 

@@ -82,26 +82,25 @@ GameScreen::Played GameScreen::PlaySelectedWord() {
     const bool complete = (IsPointInWindow(desktop_, gameWindow, done.left, done.top) ||
                            IsPointInWindow(desktop_, gameWindow, done.right, done.bottom)) &&
                           done.right > done.left && done.bottom > done.top;
+    // A word stopped part way left its tiles chosen: a click on its first tile takes them all
+    // back, or the next word would be spelled after them.
+    std::vector<int> clicks = path;
+    if (chosenLeft_ >= 0 && size_t(chosenLeft_) < centres.size()) clicks.insert(clicks.begin(), chosenLeft_);
     // Half a word is worse than none: every click of it must pass before the first goes out.
-    if (!FenceAdmitsWord(path, complete)) {
+    if (!FenceAdmitsWord(clicks, complete)) {
         fence_.Break();
         return Played::Refused;
     }
-    // A word left half chosen (the fence stopped it, a slow machine having aged the reading
-    // meanwhile) is taken back first: the game takes back a chosen tile and those after it.
-    if (halfChosen_ >= 0) {
-        if (!fence_.Click(PageToWindow(discovery_.scale, centres[size_t(halfChosen_)]), TILE_RESTORE_MS, HOLD_BASE_MS))
-            return Played::Refused;
-        halfChosen_ = -1;
-    }
-    for (size_t i = 0; i < path.size(); ++i) {
-        if (!fence_.Click(PageToWindow(discovery_.scale, centres[size_t(path[i])]), TILE_RESTORE_MS, HOLD_BASE_MS)) {
-            if (i > 0) halfChosen_ = path[0];
+    const size_t takeBack = clicks.size() - path.size();
+    for (size_t i = 0; i < clicks.size(); ++i) {
+        if (!fence_.Click(PageToWindow(discovery_.scale, centres[size_t(clicks[i])]), TILE_RESTORE_MS, HOLD_BASE_MS)) {
+            if (i > takeBack) chosenLeft_ = path.front();
             return Played::Refused;
         }
+        if (i + 1 == takeBack) chosenLeft_ = -1;
     }
     if (complete && ClickRegion(COMPLETE_WORD_REGION, COMPLETE_RESTORE_MS) == Played::Refused) {
-        halfChosen_ = path[0];
+        chosenLeft_ = path.front();
         return Played::Refused;
     }
     shared_.tracedPath.clear();
@@ -112,10 +111,7 @@ GameScreen::Played GameScreen::PlaySelectedWord() {
 
 bool GameScreen::FenceAdmitsWord(const std::vector<int>& path, bool complete) {
     const uint32_t tileMs = HOLD_BASE_MS + HOLD_SPREAD_MS + TILE_RESTORE_MS;
-    const size_t tiles = path.size() + (halfChosen_ >= 0 ? 1 : 0);
-    uint32_t busy = uint32_t(tiles) * tileMs + (complete ? HOLD_BASE_MS + HOLD_SPREAD_MS + COMPLETE_RESTORE_MS : 0);
-    if (halfChosen_ >= 0 && !fence_.Admits(PageToWindow(discovery_.scale, pictures_.cellCentres[size_t(halfChosen_)]), busy))
-        return false;
+    uint32_t busy = uint32_t(path.size()) * tileMs + (complete ? HOLD_BASE_MS + HOLD_SPREAD_MS + COMPLETE_RESTORE_MS : 0);
     for (int cell : path) {
         if (!fence_.Admits(PageToWindow(discovery_.scale, pictures_.cellCentres[size_t(cell)]), busy)) return false;
     }

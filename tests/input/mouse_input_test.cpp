@@ -93,7 +93,7 @@ TEST(MouseInputHeld, AClickWaitsUntilTheWindowManagerLetsThePointerGo) {
     const struct {
         uint32_t holdMs;
         uint32_t pressGapAtLeast, pressGapAtMost;  // between the two presses
-    } cases[] = {{40, 40, 80}, {100000, 500, 540}};  // a window manager that never lets go
+    } cases[] = {{40, 40, 80}, {100000, 250, 290}};  // a window manager that never lets go
     for (const auto& c : cases) {
         HeldPointerDesktop desktop{1920, 1080};
         const WindowHandle window = desktop.AddWindow(FakeWindow{"Chrome_WidgetWin_1", "game", {200, 100, 1000, 700}});
@@ -113,7 +113,7 @@ TEST(MouseInputHeld, AClickWaitsUntilTheWindowManagerLetsThePointerGo) {
         ASSERT_EQ(presses.size(), 2u);
         EXPECT_GE(presses[1] - presses[0], c.pressGapAtLeast) << c.holdMs;
         EXPECT_LE(presses[1] - presses[0], c.pressGapAtMost) << c.holdMs;
-        if (c.holdMs < 500) {
+        if (c.holdMs < 250) {
             EXPECT_EQ(desktop.FakeDesktop::CursorPos(), (Point{5, 7}));
         }
     }

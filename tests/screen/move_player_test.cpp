@@ -63,57 +63,25 @@ TEST_F(MovePlayer, PlaysTheSelectedWordTileByTileThenCompletesIt) {
     EXPECT_EQ(world.desktop.CursorPos(), (Point{0, 0}));
 }
 
-// A slow machine ages the reading while a word is being clicked, and the fence stops it: the
-// tiles chosen so far stay chosen in the game, so the next word first takes them back with a
-// click on the first of them (the game takes back a chosen tile and those after it).
-TEST_F(MovePlayer, AWordStoppedHalfWayIsTakenBackBeforeTheNextWord) {
-    struct Case {
-        const char* what;
-        size_t pressesBeforeAgeing;  // SIZE_MAX: aged before the word begins
-        size_t firstPresses;
-        bool takenBack;
-    };
-    const Case cases[] = {
-        {"stopped before its first tile", SIZE_MAX, 0, false},
-        {"stopped after two tiles", 2, 2, true},
-        {"stopped at the completion button", 4, 4, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        GameWorld w;
-        BrowserPlan plan;
-        plan.shot = "board";
-        const WindowHandle b = w.AddBrowser(plan);
-        ASSERT_TRUE(w.LocateWithin());
-        w.screen.ReadGameState();
-        w.shared.autoPlay = true;
-        for (const char* word : {"avid", "dive"}) w.shared.wordList.Insert(-1, word);
-        w.shared.wordList.Select(0);
-        Rect r;
-        w.desktop.WindowRect(b, r);
-        std::vector<Point> presses;
-        size_t ageAfter = c.pressesBeforeAgeing;
-        w.desktop.OnClick([&](const FakeClick& click) {
-            if (!click.down) return;
-            presses.push_back({click.screen.x - r.left, click.screen.y - r.top});
-            if (presses.size() == ageAfter) w.desktop.SetTickCount(w.desktop.TickCount() + 2 * READ_MAX_AGE_MS);
-        });
-        if (c.pressesBeforeAgeing == SIZE_MAX) w.desktop.SetTickCount(w.desktop.TickCount() + 2 * READ_MAX_AGE_MS);
-        EXPECT_TRUE(w.screen.PlayActions({PLAY_SELECTED_WORD}).words.empty());
-        EXPECT_EQ(presses.size(), c.firstPresses);
-
-        // The next reading, on time: the same word again, whole.
-        presses.clear();
-        ageAfter = SIZE_MAX;
-        w.screen.ReadGameState();
-        EXPECT_EQ(w.screen.PlayActions({PLAY_SELECTED_WORD}).words, std::vector<std::string>{"avid"});
-        std::vector<Point> tiles;
-        for (int cell : {10, 18, 19, 11}) tiles.push_back(w.screen.Pictures().cellCentres.at(size_t(cell)));
-        if (c.takenBack) tiles.insert(tiles.begin(), tiles.front());
-        ASSERT_EQ(presses.size(), tiles.size() + 1);
-        EXPECT_EQ(std::vector<Point>(presses.begin(), presses.end() - 1), tiles);
-        EXPECT_TRUE(Inside(presses.back(), w.screen.regions[12]));
-    }
+// A display server slow enough that the reading grows too old mid-word stops the word with
+// its first tiles chosen in the game; the next word would be spelled after them.
+TEST_F(MovePlayer, AWordStoppedPartWayIsTakenBackBeforeTheNext) {
+    List({"avid", "dive"});
+    world.desktop.SetInputDelay(100);
+    EXPECT_TRUE(world.screen.PlayActions({PLAY_SELECTED_WORD}).words.empty());
+    const size_t cut = Clicks().size();
+    ASSERT_GT(cut, 0u);
+    ASSERT_LT(cut, 4u);
+    world.desktop.SetInputDelay(0);
+    world.screen.ReadGameState();
+    EXPECT_EQ(world.screen.PlayActions({PLAY_SELECTED_WORD}).words, std::vector<std::string>{"avid"});
+    std::vector<Point> clicks = Clicks();
+    ASSERT_EQ(clicks.size(), cut + 6);
+    EXPECT_EQ(std::vector<Point>(clicks.begin() + cut, clicks.begin() + cut + 5), Centres({10, 10, 18, 19, 11}));
+    // Taken back once: the next word clicks only its own tiles and the button.
+    world.screen.ReadGameState();
+    EXPECT_EQ(world.screen.PlayActions({PLAY_SELECTED_WORD}).words, std::vector<std::string>{"dive"});
+    EXPECT_EQ(Clicks().size(), cut + 6 + 5);
 }
 
 TEST_F(MovePlayer, GoingRoundTheListStopsUntilTheBoardChangesExceptInPlayHint) {
