@@ -2,6 +2,7 @@
 // program finds it, plays a game and no word it plays is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -18,17 +19,23 @@ protected:
     ScaledEndToEnd() : EndToEnd(test::TestXServer::Options{1920, 1200}) {}
 };
 
-// Disabled: at the fastest play speed a word is still refused now and then at 1.5 (none in
-// one run, 2 in another) though lost clicks on the enter button's edge no longer cause it;
-// and the score is read once the next game has set it back to 0.
-TEST_F(ScaledEndToEnd, DISABLED_PlaysAGameAtScaleOneAndAHalfWithNoWordRefused) {
+TEST_F(ScaledEndToEnd, PlaysAGameAtScaleOneAndAHalfWithNoWordRefused) {
     ASSERT_TRUE(s_.StartGame("round=25&seed=61", {"--scale", "1.5"})) << s_.Error();
     ASSERT_TRUE(s_.StartProgram(TestIni(), false)) << s_.Error();
     s_.Activate(s_.Game());
     ASSERT_TRUE(StartAutoPlay()) << s_.Title();
-    // The round runs out with words played and none refused.
-    ASSERT_TRUE(s_.WaitForNumber("games", 2, 90s)) << s_.Title();
-    EXPECT_GT(s_.Number("score"), 0) << s_.Title();
+    // The round runs out with words played and none refused. The score is taken while the
+    // first game still shows it: the next game sets it back to 0.
+    int score = 0;
+    const bool ended = Eventually(
+        [&] {
+            if (s_.Number("games") >= 2) return true;
+            score = std::max(score, s_.Number("score"));
+            return false;
+        },
+        90s);
+    ASSERT_TRUE(ended) << s_.Title();
+    EXPECT_GT(score, 0) << s_.Title();
     EXPECT_EQ(s_.Number("rejected"), 0) << s_.Title();
     // Every click went to the page: inside the game window, not the program's.
     Rect game;
