@@ -141,6 +141,8 @@ ColorRef ColourRefOf(uint32_t xrgb) { return Rgb(uint8_t(xrgb >> 16), uint8_t(xr
 
 constexpr ColorRef PAPER = 0x000000;
 constexpr Point LAYOUT_BOARD_ANCHOR{560, 560};  // the board anchor's centre on the page
+constexpr Point LAYOUT_MENU_ANCHOR{620, 420};
+constexpr Point LAYOUT_END_ANCHOR{400, 400};
 constexpr Point LAYOUT_BAR_END{333, 448};       // the end bar's left end (998) on the page
 
 // ---- Letters.
@@ -285,17 +287,25 @@ std::vector<LetterPicture> TableOf(const std::vector<Entry>& entries, int32_t se
 
 // ---- The second reading.
 
+constexpr Point NO_ANCHOR{-1, -1};
+
 struct Expected {
     const char* screen;
     int kind;
     int position;  // a game-state position that must show, or -1
+    Point anchor;  // where the screen's anchor lies on the page
 };
 const Expected EXPECTED[] = {
-    {"board", SCREEN_BOARD, -1},          {"bonus", SCREEN_BOARD, BONUS_PLANK},
-    {"menu2", SCREEN_MENU, PLAY_BUTTON},  {"menu5", SCREEN_MENU, GO_BUTTON},
-    {"menu6", SCREEN_MENU, START_BUTTON}, {"end1", SCREEN_END, AGAIN_BUTTON},
-    {"end2", SCREEN_END, END_PANEL},      {"end3", SCREEN_END, END_PANEL},
-    {"inter", SCREEN_HOME_REMEMBERED, CONTINUE_BUTTON}, {"inter_back", SCREEN_HOME_REMEMBERED, RETURN_BUTTON},
+    {"board", SCREEN_BOARD, -1, LAYOUT_BOARD_ANCHOR},
+    {"bonus", SCREEN_BOARD, BONUS_PLANK, LAYOUT_BOARD_ANCHOR},
+    {"menu2", SCREEN_MENU, PLAY_BUTTON, LAYOUT_MENU_ANCHOR},
+    {"menu5", SCREEN_MENU, GO_BUTTON, LAYOUT_MENU_ANCHOR},
+    {"menu6", SCREEN_MENU, START_BUTTON, LAYOUT_MENU_ANCHOR},
+    {"end1", SCREEN_END, AGAIN_BUTTON, LAYOUT_END_ANCHOR},
+    {"end2", SCREEN_END, END_PANEL, LAYOUT_END_ANCHOR},
+    {"end3", SCREEN_END, END_PANEL, LAYOUT_END_ANCHOR},
+    {"inter", SCREEN_HOME_REMEMBERED, CONTINUE_BUTTON, NO_ANCHOR},
+    {"inter_back", SCREEN_HOME_REMEMBERED, RETURN_BUTTON, NO_ANCHOR},
 };
 
 std::string CheckReading(const Look& look, const CalibrationShot& shot, const std::string& screen, const Bitmap& page,
@@ -306,6 +316,11 @@ std::string CheckReading(const Look& look, const CalibrationShot& shot, const st
     if (between && !homePage) return "a page between games is only known after a screen with the home icon: none given";
     const PictureReading r = ReadPicture(page, look, between ? homePage : nullptr);
     if (r.kind != e.kind) return "read as screen kind " + std::to_string(r.kind) + ", not " + std::to_string(e.kind);
+    // Every click is placed from the anchor: one found a pixel off puts clicks beside buttons.
+    if (!(e.anchor == NO_ANCHOR) && !(r.anchor == e.anchor)) {
+        return "its anchor is found at (" + std::to_string(r.anchor.x) + ", " + std::to_string(r.anchor.y) + "), not at (" +
+               std::to_string(e.anchor.x) + ", " + std::to_string(e.anchor.y) + ")";
+    }
     if (e.position >= 0 && (r.state.size() <= size_t(e.position) || r.state[size_t(e.position)] != 'X')) {
         return "its button (state position " + std::to_string(e.position) + ") is not found";
     }

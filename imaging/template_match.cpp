@@ -71,6 +71,33 @@ bool FindInArea(ImagingContext imaging, WindowHandle window, const Bitmap& tmpl,
     return true;
 }
 
+// The template's pixels off by more than tolerance at top-left (x, y), counted up to limit.
+int32_t Mismatches(const XrgbView& area, const XrgbView& tmpl, int32_t x, int32_t y, int32_t tolerance, int32_t limit) {
+    int32_t misses = 0;
+    for (int32_t r = 0; r < tmpl.height && misses < limit; ++r)
+        for (int32_t c = 0; c < tmpl.width; ++c)
+            if (!WithinTolerance(area.At(x + c, y + r), tmpl.At(c, r), tolerance)) ++misses;
+    return misses;
+}
+
+// Moves found (a centre in the area's coordinates) to the best fit near it.
+void Settle(const XrgbView& area, const XrgbView& tmpl, int32_t tolerance, Point& found) {
+    const Point first{found.x - tmpl.width / 2, found.y - tmpl.height / 2};
+    Point best = first;
+    int32_t fewest = Mismatches(area, tmpl, first.x, first.y, tolerance, tmpl.width * tmpl.height);
+    for (int32_t y = first.y - SETTLE_REACH; y <= first.y + SETTLE_REACH && fewest > 0; ++y) {
+        for (int32_t x = first.x - SETTLE_REACH; x <= first.x + SETTLE_REACH && fewest > 0; ++x) {
+            if (x < 0 || y < 0 || x + tmpl.width > area.width || y + tmpl.height > area.height) continue;
+            const int32_t misses = Mismatches(area, tmpl, x, y, tolerance, fewest);
+            if (misses < fewest) {
+                fewest = misses;
+                best = {x, y};
+            }
+        }
+    }
+    found = Centre(best, tmpl.width, tmpl.height);
+}
+
 int32_t BudgetFor(const Bitmap& tmpl, int32_t percent) {
     return MismatchBudget(percent, tmpl.Width() * tmpl.Height());
 }
@@ -119,6 +146,20 @@ bool FindTemplate(ImagingContext imaging, WindowHandle window, uint16_t id, Poin
 bool FindTemplateApprox(ImagingContext imaging, WindowHandle window, uint16_t id, Point& out,
                         const Rect& rect, int32_t percent) {
     return FindTemplateBitmapApprox(imaging, window, TemplatePicture(imaging.state, id), out, rect, percent);
+}
+
+bool FindTemplateApproxSettled(ImagingContext imaging, WindowHandle window, uint16_t id, Point& out,
+                               const Rect& rect, int32_t percent) {
+    const Bitmap tmpl = TemplatePicture(imaging.state, id);
+    Bitmap capture;
+    const XrgbView area = AreaOf(imaging, window, rect, capture);
+    if (!area.pixels || tmpl.IsNull()) return false;
+    const XrgbView t = XrgbView::Of(tmpl);
+    Point found;
+    if (!MatchViews(imaging.state.matchTolerance, area, t, BudgetFor(tmpl, percent), found)) return false;
+    Settle(area, t, imaging.state.matchTolerance, found);
+    out = {found.x + rect.left, found.y + rect.top};
+    return true;
 }
 
 }  // namespace pz

@@ -36,5 +36,11 @@ bool FindTemplateBitmapApprox(ImagingContext imaging, WindowHandle window, const
 bool FindTemplate(ImagingContext imaging, WindowHandle window, uint16_t id, Point& out, const Rect& rect);
 bool FindTemplateApprox(ImagingContext imaging, WindowHandle window, uint16_t id, Point& out,
                         const Rect& rect, int32_t percent);
+// FindTemplateApprox, then the position with the fewest mismatches within SETTLE_REACH pixels
+// of the first fit: a picture of flat colours also fits a pixel or two before where it lies,
+// and everything placed from it would be off by as much. An exact first fit stays.
+constexpr int32_t SETTLE_REACH = 3;
+bool FindTemplateApproxSettled(ImagingContext imaging, WindowHandle window, uint16_t id, Point& out,
+                               const Rect& rect, int32_t percent);
 
 }  // namespace pz

@@ -42,6 +42,18 @@ void MoveCursorOn(Desktop& desktop, int32_t x, int32_t y) {
     SendMouse(desktop, MouseFlag::Move | MouseFlag::AbsoluteMove, dx, dy);
 }
 
+// A window manager that focuses or raises on a click holds the pointer still until it has
+// looked at the press (a synchronous grab): the server queues our moves meanwhile, and the
+// pointer still reads the clicked point. A click sent before that ends goes out in a burst
+// behind the queued moves, and the page gets it at another point or not at all. The hold
+// lasts a few milliseconds; the cap keeps a stalled window manager from blocking the program.
+constexpr uint32_t POINTER_HELD_MAX_MS = 250;
+
+void WaitWhilePointerHeldAt(Desktop& desktop, Point clicked) {
+    const uint32_t start = desktop.TickCount();
+    while (desktop.CursorPos() == clicked && desktop.TickCount() - start < POINTER_HELD_MAX_MS) desktop.Sleep(1);
+}
+
 // ClickAt from the window test on, with the button already mapped to a physical one.
 bool ClickMapped(Desktop& desktop, RandomSource& random, WindowHandle window, int32_t x, int32_t y,
                  int physical, bool restoreCursor, uint32_t restoreDelay, uint32_t settleDelay,
@@ -65,6 +77,7 @@ bool ClickMapped(Desktop& desktop, RandomSource& random, WindowHandle window, in
     if (restoreCursor) {
         desktop.Sleep(restoreDelay);
         MoveCursorTo(desktop, saved.x, saved.y);
+        if (!(saved == p)) WaitWhilePointerHeldAt(desktop, p);
         ForgetPointerHome();
     }
     return true;

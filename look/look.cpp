@@ -150,10 +150,16 @@ Look Look::Load(const std::string& folder) {
             look.notes_.push_back(std::string(INI_FILE) + ": cut at a page of " + std::to_string(page.x) + " x " +
                                   std::to_string(page.y) + ", the game's page is 848 x 600");
         }
-        for (auto [key, field] : {std::pair{"tile_tolerance", &look.tileTolerance}, std::pair{"buzz_tolerance", &look.buzzTolerance}}) {
-            if (const int t = ProfileInt(text(key)); t > 0 && t < 256) *field = t;
-        }
         std::vector<std::string> bad;
+        for (auto [key, field] : {std::pair{"tile_tolerance", &look.tileTolerance}, std::pair{"buzz_tolerance", &look.buzzTolerance}}) {
+            if (const int t = ProfileInt(text(key)); t > 0 && t < 256) {
+                *field = t;
+            } else {
+                bad.push_back(key);
+            }
+        }
+        if (!bad.empty()) look.notes_.push_back(std::string(INI_FILE) + ": no " + Join(bad) + " from 1 to 255: the shipped one is used");
+        bad.clear();
         const std::pair<const char*, ColorRef*> colours[] = {{"tile_text", &look.colours.tileText},
                                                              {"buzz_text", &look.colours.buzzText},
                                                              {"panel_text", &look.colours.panelText},

@@ -142,10 +142,13 @@ PZ.Game = class {
     if (chain.length === 0) return;  // ENTER with no tile chosen enters no word
     const letters = chain.map((i) => this.board.cells[i]);
     const word = PZ.isChain(chain) && !letters.includes(null) ? PZ.wordOf(letters, this.dictionary.words) : null;
+    const spelled = letters.map((l) => l || '.').join('');
     if (!word) {
       this.rejected += 1;
+      PZ.log(`refused ${spelled} cells=${chain} board=${this.board.boardString()}`);
       return;
     }
+    PZ.log(`word ${word} cells=${chain}`);
     let points = PZ.scoreOf(letters) * (this.bonus ? 2 : 1);
     if (!this.bonus && word === this.buzz) {
       points += PZ.BUZZ_BONUS;
@@ -198,16 +201,25 @@ PZ.Game = class {
 
   click(x, y, now) {
     this.now = now;
-    for (const [, rect, action] of this.buttons(now)) {
+    for (const [sprite, rect, action] of this.buttons(now)) {
       if (PZ.hits(rect, x, y)) {
+        PZ.log(`press ${x},${y} ${sprite}`);
         action();
         return;
       }
     }
-    if (this.screen !== 'board') return;
-    for (let i = 0; i < PZ.CELLS; i++) {
-      if (PZ.inside(PZ.cellRect(i), x, y)) this.clickCell(i);
+    if (this.screen !== 'board') {
+      PZ.log(`press ${x},${y} on nothing`);
+      return;
     }
+    const cell = [...Array(PZ.CELLS).keys()].find((i) => PZ.inside(PZ.cellRect(i), x, y));
+    if (cell === undefined) {
+      PZ.log(`press ${x},${y} on no cell`);
+      return;
+    }
+    const letter = this.board.cells[cell];
+    PZ.log(`press ${x},${y} cell ${cell} ${letter === null ? 'empty (tile falling)' : letter}`);
+    this.clickCell(cell);
   }
 
   move(x, y, now) {
@@ -217,6 +229,12 @@ PZ.Game = class {
     this.hover = hover;
     return changed;
   }
+};
+
+// What the page received, for finding why a word was refused: Chromium started with
+// --enable-logging writes it to its log (scripts/practice --log FILE).
+PZ.log = function (text) {
+  console.log(`pz ${Date.now() % 100000} ${text}`);
 };
 
 // The look named by skin=, the standard one for any other value.

@@ -152,6 +152,7 @@ void GameScreen::ForgetPlayedTiles(const std::vector<int>& path) {
 
 void GameScreen::ClearBoard() {
     tilesFalling_ = false;
+    chosenLeft_ = -1;  // the game drops a chosen word with its board
     shared_.buzzWord.clear();
     shared_.currentBoard.clear();
     pictures_.cellCentres.clear();

@@ -323,7 +323,7 @@ int GameScreen::FindAnchor(const Rect& area) {
     tolerance.Set(45);
     // The board's anchor is only looked for in the bottom-right quarter or around the last hit.
     if ((d.searchSector == 4 || d.searchSector == LOCAL_SECTOR) &&
-        FindTemplateApprox(imaging_, gameWindow, BOARD_ANCHOR, d.anchorHit, area, 10)) {
+        FindTemplateApproxSettled(imaging_, gameWindow, BOARD_ANCHOR, d.anchorHit, area, 10)) {
         return SCREEN_BOARD;
     }
     tolerance.Set(35);

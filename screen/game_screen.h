@@ -185,6 +185,9 @@ private:
     BoardPictures pictures_;
     BoardMotion motion_;
     bool tilesFalling_ = false;
+    // The first tile of a word the fence stopped part way, its tiles left chosen in the game;
+    // -1 for none.
+    int chosenLeft_ = -1;
     std::string lastGameState_ = BlankGameState;
 };
 

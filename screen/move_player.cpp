@@ -82,16 +82,27 @@ GameScreen::Played GameScreen::PlaySelectedWord() {
     const bool complete = (IsPointInWindow(desktop_, gameWindow, done.left, done.top) ||
                            IsPointInWindow(desktop_, gameWindow, done.right, done.bottom)) &&
                           done.right > done.left && done.bottom > done.top;
+    // A word stopped part way left its tiles chosen: a click on its first tile takes them all
+    // back, or the next word would be spelled after them.
+    std::vector<int> clicks = path;
+    if (chosenLeft_ >= 0 && size_t(chosenLeft_) < centres.size()) clicks.insert(clicks.begin(), chosenLeft_);
     // Half a word is worse than none: every click of it must pass before the first goes out.
-    if (!FenceAdmitsWord(path, complete)) {
+    if (!FenceAdmitsWord(clicks, complete)) {
         fence_.Break();
         return Played::Refused;
     }
-    for (int cell : path) {
-        if (!fence_.Click(PageToWindow(discovery_.scale, centres[size_t(cell)]), TILE_RESTORE_MS, HOLD_BASE_MS))
+    const size_t takeBack = clicks.size() - path.size();
+    for (size_t i = 0; i < clicks.size(); ++i) {
+        if (!fence_.Click(PageToWindow(discovery_.scale, centres[size_t(clicks[i])]), TILE_RESTORE_MS, HOLD_BASE_MS)) {
+            if (i > takeBack) chosenLeft_ = path.front();
             return Played::Refused;
+        }
+        if (i + 1 == takeBack) chosenLeft_ = -1;
     }
-    if (complete && ClickRegion(COMPLETE_WORD_REGION, COMPLETE_RESTORE_MS) == Played::Refused) return Played::Refused;
+    if (complete && ClickRegion(COMPLETE_WORD_REGION, COMPLETE_RESTORE_MS) == Played::Refused) {
+        chosenLeft_ = path.front();
+        return Played::Refused;
+    }
     shared_.tracedPath.clear();
     MoveSelectionOn();
     ForgetPlayedTiles(path);

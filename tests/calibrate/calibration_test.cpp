@@ -11,6 +11,7 @@
 #include "calibrate/picture_reader.h"
 #include "game/template_cuts.h"
 #include "imaging/capture.h"
+#include "imaging/png_io.h"
 #include "imaging/resources.h"
 #include "screen/game_screen.h"
 #include "tests/screen/game_world.h"
@@ -119,6 +120,23 @@ TEST(Calibration, OnePictureTypedAsTwoLettersIsAConflict) {
     ASSERT_EQ(c.conflicts.size(), 1u);
     EXPECT_NE(c.conflicts[0].second.find("bonus.png cell 1 'x'"), std::string::npos) << c.conflicts[0].second;
     EXPECT_TRUE(c.Failed());
+}
+
+// The practice game's second look draws its board anchor in flat colours, which the
+// approximate search also fits a pixel to the left: the tiles still took their clicks, but the
+// word button's left column did not, and a word stayed half entered.
+TEST(Calibration, ASecondLookReadsBackWithItsAnchorsWhereTheLayoutPutsThem) {
+    const std::string shots = std::string(PZ_SOURCE_DIR) + "/tests/calibrate/shots/";
+    CalibrationInput input;
+    for (const char* name : {"menu2", "end1", "end2", "end3", "inter"})
+        input.shots.push_back({name, ReadPng(shots + name + ".png"), false, {}, {}});
+    input.shots.push_back({"board100", ReadPng(shots + "board100.png"), true,
+                           "otbscetitlaainketiiusgalciagezxdnncatnbthmeuoynldyuwiaed", "abcdefghijklm"});
+    input.shots.push_back({"bonus114", ReadPng(shots + "bonus114.png"), true,
+                           "tpmttmklatktsetngoeawdjxreskmaoactadoelireosgeihqtdepheo", ""});
+    const Calibration c = Calibrate(input);
+    EXPECT_TRUE(c.misreadings.empty()) << c.misreadings[0];
+    EXPECT_EQ(ReadPicture(ReadPng(shots + "board102.png"), c.look).anchor, (Point{560, 560}));
 }
 
 }  // namespace

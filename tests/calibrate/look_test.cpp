@@ -63,6 +63,7 @@ TEST(Look, BrokenPartsComeFromTheShippedLookAndAreSaid) {
         {"tiles.txt", "", "tiles.txt: not a letter table"},
         {"tiles.txt", std::string(5 << 20, '1'), "tiles.txt"},
         {"look.ini", "[LOOK]\ntile_text=navy\n", "no colour tile_text"},
+        {"look.ini", "[LOOK]\ntile_tolerance=wide\nbuzz_tolerance=300\n", "no tile_tolerance, buzz_tolerance from 1 to 255"},
         {"look.ini", std::string(100 << 10, '['), "look.ini"},
     };
     for (const auto& k : cases) {
@@ -80,6 +81,7 @@ TEST(Look, BrokenPartsComeFromTheShippedLookAndAreSaid) {
         }
         if (std::string(k.file) == "look.ini") {
             EXPECT_EQ(look.colours.tileText, LookColours().tileText);
+            EXPECT_EQ(look.tileTolerance, Look().tileTolerance);
         }
     }
     const Look missing = Look::Load("/nonexistent/look");

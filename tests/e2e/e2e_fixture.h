@@ -33,7 +33,8 @@ protected:
     }
     void TearDown() override {
         if (HasFailure()) {
-            std::printf("game title: %s\nplinket output:\n%s\n", s_.Title().c_str(), s_.ProgramOutput().c_str());
+            std::printf("game title: %s\nplinket output:\n%s\npage log:\n%s\n", s_.Title().c_str(),
+                        s_.ProgramOutput().c_str(), s_.PageLog().c_str());
         }
     }
 

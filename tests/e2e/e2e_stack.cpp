@@ -82,6 +82,7 @@ bool E2eStack::StartGame(const std::string& query, const std::vector<std::string
     if (!Ok()) return false;
     std::vector<std::string> command{SOURCE_DIR + "/scripts/practice"};
     command.insert(command.end(), launcher.begin(), launcher.end());
+    command.insert(command.end(), {"--log", folder_ + "/game.log"});
     command.push_back(query);
     game_process_ = std::make_unique<test::ChildProcess>(command, test::RunOptions{.env = {"DISPLAY=" + Display()}});
     game_ = 0;
@@ -242,6 +243,19 @@ std::string E2eStack::ReadFolderFile(const std::string& name) const {
 }
 
 std::string E2eStack::ProgramOutput() const { return ReadFolderFile("output.txt"); }
+
+// The browser's log holds much else; the page's own lines are its console messages.
+std::string E2eStack::PageLog() const {
+    std::istringstream log(ReadFolderFile("game.log"));
+    std::string lines;
+    for (std::string line; std::getline(log, line);) {
+        const std::size_t at = line.find("\"pz ");
+        if (at == std::string::npos) continue;
+        const std::size_t end = line.find('"', at + 1);
+        lines += line.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1) + "\n";
+    }
+    return lines;
+}
 
 Point E2eStack::ProgramPoint(int clientX, int clientY) {
     int menu = 0;

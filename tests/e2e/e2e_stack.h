@@ -82,6 +82,8 @@ public:
     bool WaitForNumber(const std::string& key, int atLeast, std::chrono::milliseconds timeout);
     // Waits until every board cell holds a tile; returns the board, or empty.
     std::string FullBoard(std::chrono::milliseconds timeout = 20s);
+    // What the page logged (each press it received and each word entered), one line each.
+    std::string PageLog() const;
 
     // ---- the program
     // Copies plinket and "dictionary.dat" into a fresh program folder, writes "Mobrix.ini"

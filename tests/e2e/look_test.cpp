@@ -21,10 +21,7 @@ const char* const BOARDS[] = {
     "bonus114.png=tpmttmklatktsetngoeawdjxreskmaoactadoelireosgeihqtdepheo/",
 };
 
-// Disabled: with the taught look the program plays the second look, but in some runs the game
-// refuses one to three words of the game (still boards are all read right); run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(EndToEnd, DISABLED_ATaughtLookPlaysTheSecondLookWithNoWordRefused) {
+TEST_F(EndToEnd, ATaughtLookPlaysTheSecondLookWithNoWordRefused) {
     const std::string shots = std::string(PZ_SOURCE_DIR) + "/tests/calibrate/shots";
     std::vector<std::string> calibrate = {std::string(PZ_BIN_DIR) + "/plinket-cli", "calibrate", "--out",
                                           s_.Folder() + "/looks/sea"};

@@ -76,6 +76,49 @@ TEST_F(MouseInputTest, ClickAtPressesAtTheOuterRectanglePointAndPutsThePointerBa
     EXPECT_LE(desktop.SleptMs(), 28u);
 }
 
+// A window manager that focuses on a click holds the pointer at the press until it has seen
+// it; meanwhile the pointer reads the clicked point. A second click read its home there,
+// went out behind the queued moves, and a page got it elsewhere or not at all.
+class HeldPointerDesktop : public FakeDesktop {
+public:
+    using FakeDesktop::FakeDesktop;
+    Point CursorPos() override { return TickCount() - pressTick < holdMs ? pressedAt : FakeDesktop::CursorPos(); }
+
+    uint32_t holdMs = 0;
+    uint32_t pressTick = 0;
+    Point pressedAt;
+};
+
+TEST(MouseInputHeld, AClickWaitsUntilTheWindowManagerLetsThePointerGo) {
+    const struct {
+        uint32_t holdMs;
+        uint32_t pressGapAtLeast, pressGapAtMost;  // between the two presses
+    } cases[] = {{40, 40, 80}, {100000, 250, 290}};  // a window manager that never lets go
+    for (const auto& c : cases) {
+        HeldPointerDesktop desktop{1920, 1080};
+        const WindowHandle window = desktop.AddWindow(FakeWindow{"Chrome_WidgetWin_1", "game", {200, 100, 1000, 700}});
+        desktop.SetCursor({5, 7});
+        desktop.holdMs = c.holdMs;
+        desktop.pressTick = desktop.TickCount() - c.holdMs;
+        std::vector<uint32_t> presses;
+        desktop.OnClick([&](const FakeClick& click) {
+            if (!click.down) return;
+            presses.push_back(desktop.TickCount());
+            desktop.pressTick = desktop.TickCount();
+            desktop.pressedAt = click.screen;
+        });
+        RandomSource random{42};
+        ASSERT_TRUE(ClickAt(desktop, random, window, 50, 60, MOUSE_LEFT, true, 10, 0, 8));
+        ASSERT_TRUE(ClickAt(desktop, random, window, 90, 60, MOUSE_LEFT, true, 10, 0, 8));
+        ASSERT_EQ(presses.size(), 2u);
+        EXPECT_GE(presses[1] - presses[0], c.pressGapAtLeast) << c.holdMs;
+        EXPECT_LE(presses[1] - presses[0], c.pressGapAtMost) << c.holdMs;
+        if (c.holdMs < 250) {
+            EXPECT_EQ(desktop.FakeDesktop::CursorPos(), (Point{5, 7}));
+        }
+    }
+}
+
 TEST_F(MouseInputTest, ClickAtWithoutRestoreLeavesThePointerOnTheTarget) {
     ASSERT_TRUE(ClickAt(desktop, random, window, 50, 60, MOUSE_LEFT, false, 10, 0, 8));
     EXPECT_EQ(desktop.Inputs().size(), 3u);

@@ -63,6 +63,27 @@ TEST_F(MovePlayer, PlaysTheSelectedWordTileByTileThenCompletesIt) {
     EXPECT_EQ(world.desktop.CursorPos(), (Point{0, 0}));
 }
 
+// A display server slow enough that the reading grows too old mid-word stops the word with
+// its first tiles chosen in the game; the next word would be spelled after them.
+TEST_F(MovePlayer, AWordStoppedPartWayIsTakenBackBeforeTheNext) {
+    List({"avid", "dive"});
+    world.desktop.SetInputDelay(100);
+    EXPECT_TRUE(world.screen.PlayActions({PLAY_SELECTED_WORD}).words.empty());
+    const size_t cut = Clicks().size();
+    ASSERT_GT(cut, 0u);
+    ASSERT_LT(cut, 4u);
+    world.desktop.SetInputDelay(0);
+    world.screen.ReadGameState();
+    EXPECT_EQ(world.screen.PlayActions({PLAY_SELECTED_WORD}).words, std::vector<std::string>{"avid"});
+    std::vector<Point> clicks = Clicks();
+    ASSERT_EQ(clicks.size(), cut + 6);
+    EXPECT_EQ(std::vector<Point>(clicks.begin() + cut, clicks.begin() + cut + 5), Centres({10, 10, 18, 19, 11}));
+    // Taken back once: the next word clicks only its own tiles and the button.
+    world.screen.ReadGameState();
+    EXPECT_EQ(world.screen.PlayActions({PLAY_SELECTED_WORD}).words, std::vector<std::string>{"dive"});
+    EXPECT_EQ(Clicks().size(), cut + 6 + 5);
+}
+
 TEST_F(MovePlayer, GoingRoundTheListStopsUntilTheBoardChangesExceptInPlayHint) {
     List({"avid", "dive", "clan"}, 2);
     world.screen.PlayActions({PLAY_SELECTED_WORD});
