@@ -3,6 +3,8 @@
 // mouse press on its screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -66,6 +68,21 @@ protected:
             if (Eventually([&] { return ProgramPresses() > 0; }, 10s)) return true;
         }
         return false;
+    }
+
+    // Follows the first game to its end, seen when the page counts a second game: the most
+    // the page's field showed meanwhile (the next game sets its counts back to 0), or -1 when
+    // the game did not end in time.
+    int MostUntilTheNextGame(const char* field, std::chrono::seconds limit) {
+        int most = 0;
+        const bool ended = Eventually(
+            [&] {
+                if (s_.Number("games") >= 2) return true;
+                most = std::max(most, s_.Number(field));
+                return false;
+            },
+            limit);
+        return ended ? most : -1;
     }
 
     // Nothing is clicked for this long.

@@ -40,15 +40,8 @@ TEST_F(EndToEnd, ATaughtLookPlaysTheSecondLookWithNoWordRefused) {
     ASSERT_TRUE(StartAutoPlay());
     // The first game to its end: words played, and the game's own count of refused words
     // stays at 0.
-    int words = 0;
-    const bool ended = Eventually(
-        [&] {
-            if (s_.Number("games") >= 2) return true;
-            words = std::max(words, s_.Number("words"));
-            return false;
-        },
-        90s);
-    ASSERT_TRUE(ended) << s_.Title() << "\n" << s_.ProgramOutput();
+    const int words = MostUntilTheNextGame("words", 90s);
+    ASSERT_GE(words, 0) << "the first game did not end: " << s_.Title() << "\n" << s_.ProgramOutput();
     EXPECT_GT(words, 0);
     EXPECT_EQ(s_.Number("rejected"), 0) << s_.Title();
 }

@@ -26,15 +26,8 @@ TEST_F(ScaledEndToEnd, PlaysAGameAtScaleOneAndAHalfWithNoWordRefused) {
     ASSERT_TRUE(StartAutoPlay()) << s_.Title();
     // The round runs out with words played and none refused. The score is taken while the
     // first game still shows it: the next game sets it back to 0.
-    int score = 0;
-    const bool ended = Eventually(
-        [&] {
-            if (s_.Number("games") >= 2) return true;
-            score = std::max(score, s_.Number("score"));
-            return false;
-        },
-        90s);
-    ASSERT_TRUE(ended) << s_.Title();
+    const int score = MostUntilTheNextGame("score", 90s);
+    ASSERT_GE(score, 0) << "the first game did not end: " << s_.Title();
     EXPECT_GT(score, 0) << s_.Title();
     EXPECT_EQ(s_.Number("rejected"), 0) << s_.Title();
     // Every click went to the page: inside the game window, not the program's.
