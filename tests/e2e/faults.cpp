@@ -24,7 +24,8 @@ const std::vector<Fault> FAULTS = {
     // Under heavy load a press now and then lands where the window was: the program is put off
     // between its last check and the press while the window manager moves the window.
     {"Moved", "game window moved", FaultKind::Moved, false},
-    {"Resized", "game window resized smaller", FaultKind::Resized},
+    // A run alone on CI had 1 press of 54 astray (seed 83307): a press as the window shrinks.
+    {"Resized", "game window resized smaller", FaultKind::Resized, false},
     // Under load a few presses now and then reach neither the page nor the cover; not yet explained.
     {"Covered", "covered by a new window", FaultKind::Covered, false},
     // Now and then a press lands on the cover or goes astray: the cover appears between the
