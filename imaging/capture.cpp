@@ -20,7 +20,7 @@ bool CaptureScreenArea(Desktop* desktop, const Rect& rect, Bitmap& out) {
 }
 
 bool CropBitmap(const Bitmap& source, const Rect& rect, Bitmap& out) {
-    out = CaptureCanvas(rect);
+    MakeCaptureCanvas(rect, out);
     if (out.IsNull()) return true;
     // In 64 bits: a rectangle at the end of the int range must not wrap.
     const int64_t x0 = std::max<int64_t>(rect.left, 0);

@@ -22,7 +22,8 @@ bool CaptureArea(ImagingContext imaging, WindowHandle window, const Rect& rect, 
 // False when the copy failed (or there is no desktop); out holds a bitmap of the rectangle's
 // size all the same.
 bool CaptureScreenArea(Desktop* desktop, const Rect& rect, Bitmap& out);
-// Always true. Pixels of the rectangle outside the source stay black.
+// Always true. Pixels of the rectangle outside the source stay black. Into out's own memory
+// when it has the rectangle's size already.
 bool CropBitmap(const Bitmap& source, const Rect& rect, Bitmap& out);
 BitmapExtent BitmapSize(const Bitmap& bitmap);
 

@@ -53,18 +53,20 @@ bool FindPixel(int32_t tolerance, const View& view, uint32_t colour, Point& out,
 int32_t IsolateInto(const Bitmap& source, ColorRef keep, ColorRef other, Bitmap& result,
                     int32_t tolerance) {
     const uint32_t k = XrgbOf(keep), o = XrgbOf(other);
-    Bitmap isolated(source.Width(), source.Height());
+    // Every pixel is written, so a result of the right size is written over where it is.
+    if (result.Width() != source.Width() || result.Height() != source.Height()) {
+        result = Bitmap(source.Width(), source.Height());
+    }
     int32_t kept = 0;
     for (int32_t y = 0; y < source.Height(); ++y) {
         const uint32_t* src = source.Row(y);
-        uint32_t* dst = isolated.Row(y);
+        uint32_t* dst = result.Row(y);
         for (int32_t x = 0; x < source.Width(); ++x) {
             const bool near = WithinTolerance(src[x], k, tolerance);
             kept += near;
             dst[x] = near ? k : o;
         }
     }
-    result = std::move(isolated);
     return kept;
 }
 

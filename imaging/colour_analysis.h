@@ -30,8 +30,8 @@ bool FindColourPixel(const ImagingState& imaging, const Bitmap& bitmap, ColorRef
                      bool inclusive);
 
 // Pixels within tolerance of keep become exactly keep, all others exactly other. result
-// receives the new two-colour bitmap (result may be the source itself). True when at least
-// one pixel was kept.
+// receives the new two-colour bitmap (result may be the source itself), in its own memory
+// when it has the source's size already. True when at least one pixel was kept.
 bool IsolateColour(const Bitmap& source, ColorRef keep, ColorRef other, Bitmap& result,
                    int32_t tolerance);
 // In place on an image; palette images are written through their nearest palette entries.

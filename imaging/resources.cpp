@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 // means the user replaced the file.
 struct CachedPicture {
     FileStamp stamp;
+    std::chrono::steady_clock::time_point checked;
     Bitmap picture;
 };
 
@@ -47,16 +48,23 @@ Bitmap Load(uint16_t id, const fs::path& file, const FileStamp& stamp) {
 // Template searches ask for their picture on every reading: each is decoded once and kept
 // until its file in templates/ appears, changes or goes. The pictures are the program's own
 // resources, the same for every session, so one cache serves the process.
-Bitmap LoadResourceBitmap(uint16_t id) {
+Bitmap LoadResourceBitmap(uint16_t id, std::chrono::milliseconds recheckAfter) {
     static std::mutex mutex;
     static std::map<uint16_t, CachedPicture> cache;
+    const auto now = std::chrono::steady_clock::now();
+    {
+        std::lock_guard lock(mutex);
+        const auto it = cache.find(id);
+        if (it != cache.end() && now - it->second.checked < recheckAfter) return it->second.picture;
+    }
     const fs::path file = UserDataPath("templates/" + std::to_string(id) + ".png");
     const FileStamp stamp = StampOf(file.string());
     std::lock_guard lock(mutex);
     auto it = cache.find(id);
     if (it == cache.end() || !(it->second.stamp == stamp)) {
-        it = cache.insert_or_assign(id, CachedPicture{stamp, Load(id, file, stamp)}).first;
+        it = cache.insert_or_assign(id, CachedPicture{stamp, now, Load(id, file, stamp)}).first;
     }
+    it->second.checked = now;
     return it->second.picture;
 }
 

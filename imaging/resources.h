@@ -2,6 +2,7 @@
 // Bitmap resources by numeric id: resources/bitmaps/<id>.png, built into the program. A file
 // templates/<id>.png next to the executable replaces the built-in picture, so a user can
 // follow a change in the game's look without a new build.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -16,9 +17,15 @@ struct EmbeddedResource {
     std::size_t size;
 };
 
+// How long the templates folder is trusted for an id before its file is looked at again: a
+// reading asks for several templates, and a look at the file system for each costs more
+// than the template search under some systems (Wine).
+constexpr std::chrono::milliseconds TEMPLATE_RECHECK{1000};
+
 // The null bitmap when neither the folder nor the built-in set has the id. Decoded once and
-// kept until the file in the folder changes.
-Bitmap LoadResourceBitmap(uint16_t id);
+// kept until the file in the folder changes; a change is seen once the file was last looked
+// at recheckAfter ago or longer.
+Bitmap LoadResourceBitmap(uint16_t id, std::chrono::milliseconds recheckAfter = TEMPLATE_RECHECK);
 // The built-in set, in id order.
 std::span<const EmbeddedResource> EmbeddedResources();
 

@@ -2,6 +2,7 @@
 // A bitmap drawn with exact white (255, 255, 255) as its transparent colour: white pixels
 // leave the destination as it was, every other pixel replaces it.
 #include <cstdint>
+#include <utility>
 
 #include "imaging/capture.h"
 #include "platform/bitmap.h"
@@ -14,6 +15,8 @@ public:
     explicit CTransBmp(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
 
     void Attach(Bitmap bitmap) { bitmap_ = std::move(bitmap); }
+    // The picture handed out, this one left null: its memory can take the next picture.
+    Bitmap Detach() { return std::exchange(bitmap_, Bitmap()); }
     // The resource picture with that id; false (and empty) when there is none.
     bool LoadResource(uint16_t id);
     void Release() { bitmap_ = Bitmap(); }

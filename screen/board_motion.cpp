@@ -25,19 +25,26 @@ std::vector<bool> BoardMotion::Moving(Bitmap glyphs, uint32_t tick, const std::v
     if (!before.IsNull() && before.Width() == glyphs.Width() && before.Height() == glyphs.Height()) {
         for (size_t i = 0; i < cells.size(); ++i) moving[i] = !SamePixels(before, glyphs, cells[i]);
     }
-    latest_ = {std::move(glyphs), tick};
+    Keep(std::move(glyphs), tick);
     return moving;
 }
 
 void BoardMotion::Record(Bitmap glyphs, uint32_t tick) {
     Promote(tick);
+    Keep(std::move(glyphs), tick);
+}
+
+void BoardMotion::Keep(Bitmap glyphs, uint32_t tick) {
+    if (!latest_.glyphs.IsNull()) spare_ = std::move(latest_.glyphs);
     latest_ = {std::move(glyphs), tick};
 }
 
 // The latest reading becomes the reference once it is old enough; a reading taken soon after
 // another is compared with the one before.
 void BoardMotion::Promote(uint32_t tick) {
-    if (!latest_.glyphs.IsNull() && tick - latest_.tick >= MIN_GAP_MS) reference_ = std::move(latest_);
+    if (latest_.glyphs.IsNull() || tick - latest_.tick < MIN_GAP_MS) return;
+    spare_ = std::move(reference_.glyphs);
+    reference_ = std::exchange(latest_, Frame{});
 }
 
 }  // namespace pz

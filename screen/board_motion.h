@@ -3,6 +3,7 @@
 // be read there, and the game takes no click on it until it has landed. A cell is trusted
 // only when its text pixels are the same as in a reading taken a little earlier.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -22,6 +23,8 @@ public:
     std::vector<bool> Moving(Bitmap glyphs, uint32_t tick, const std::vector<Rect>& cells);
     // Keeps a reading only to compare later ones with.
     void Record(Bitmap glyphs, uint32_t tick);
+    // The memory of a reading given up, for the next one to be made in (or the null bitmap).
+    Bitmap Spare() { return std::exchange(spare_, Bitmap()); }
 
 private:
     void Promote(uint32_t tick);
@@ -30,8 +33,11 @@ private:
         Bitmap glyphs;
         uint32_t tick = 0;
     };
+    void Keep(Bitmap glyphs, uint32_t tick);
+
     Frame latest_;
     Frame reference_;
+    Bitmap spare_;
 };
 
 }  // namespace pz

@@ -21,9 +21,9 @@ constexpr int MISREAD_CELLS = 3;
 constexpr int HALF_BOARD = BOARD_CELLS / 2;
 const char* const BONUS_BUZZ = "( bonus )";
 
-// The board picture with only its letters' pixels kept: what tells a moving tile.
-Bitmap LetterPixels(const Bitmap& board, const Look& look) {
-    Bitmap letters;
+// The board picture with only its letters' pixels kept: what tells a moving tile. Written
+// into letters, the memory of a reading no longer needed.
+Bitmap LetterPixels(const Bitmap& board, const Look& look, Bitmap letters) {
     IsolateColour(board, look.colours.tileText, PAPER_COLOUR, letters, look.tileTolerance);
     return letters;
 }
@@ -77,7 +77,7 @@ std::vector<Rect> GameScreen::CellRectsInBoardImage() const {
 
 // The cells whose tiles moved since an earlier reading, from the board picture of this one.
 std::vector<bool> GameScreen::MovingCells() {
-    return motion_.Moving(LetterPixels(pictures_.boardImage.Picture(), look_), desktop_.TickCount(), CellRectsInBoardImage());
+    return motion_.Moving(LetterPixels(pictures_.boardImage.Picture(), look_, motion_.Spare()), desktop_.TickCount(), CellRectsInBoardImage());
 }
 
 void GameScreen::SampleBoard() {
@@ -94,7 +94,7 @@ void GameScreen::SampleBoard() {
         Bitmap device = std::move(picture);
         ResamplePageArea(device, {b.left, b.top}, scale, pictures_.boardImageRect, picture);
     }
-    motion_.Record(LetterPixels(picture, look_), desktop_.TickCount());
+    motion_.Record(LetterPixels(picture, look_, motion_.Spare()), desktop_.TickCount());
 }
 
 void GameScreen::UpdateBoard() {

@@ -158,7 +158,9 @@ void GameScreen::CacheRegionImages(const std::string& state) {
 
 void GameScreen::CaptureBoardImage() {
     pictures_.boardImageRect = FromAnchor(anchor, BOARD_PICTURE);
-    Bitmap picture;
+    // Into the earlier board picture's memory: a new one on every reading is an allocation
+    // large enough to go back to the system each time on some heaps.
+    Bitmap picture = pictures_.boardImage.Detach();
     CaptureArea(imaging_, gameWindow, pictures_.boardImageRect, picture);
     pictures_.boardImage.Attach(std::move(picture));
 }

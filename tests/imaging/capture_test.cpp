@@ -77,13 +77,15 @@ TEST_F(Capture, FailedScreenCopyStillDeliversABitmap) {
     EXPECT_EQ(BitmapSize(out), (BitmapExtent{4, 3}));
 }
 
+// Also into an earlier picture of the crop's size, whose memory is reused: none of its pixels stay.
 TEST_F(Capture, CropOutsideTheSourceIsBlack) {
-    Bitmap out;
-    EXPECT_TRUE(CropBitmap(Numbered(60, 40), Rect{58, -1, 61, 0}, out));
-    EXPECT_EQ(out.Pixel(0, 0), 0u);
-    EXPECT_EQ(out.Pixel(0, 1), Numbered(60, 40).Pixel(58, 0));
-    EXPECT_EQ(out.Pixel(1, 1), Numbered(60, 40).Pixel(59, 0));
-    EXPECT_EQ(out.Pixel(2, 1), 0u);
+    for (Bitmap out : {Bitmap(), test::Filled(4, 2, Xrgb(9, 9, 9))}) {
+        EXPECT_TRUE(CropBitmap(Numbered(60, 40), Rect{58, -1, 61, 0}, out));
+        EXPECT_EQ(out.Pixel(0, 0), 0u);
+        EXPECT_EQ(out.Pixel(0, 1), Numbered(60, 40).Pixel(58, 0));
+        EXPECT_EQ(out.Pixel(1, 1), Numbered(60, 40).Pixel(59, 0));
+        EXPECT_EQ(out.Pixel(2, 1), 0u);
+    }
 }
 
 TEST_F(Capture, ReversedOrAbsurdRectangleGivesTheNullBitmap) {

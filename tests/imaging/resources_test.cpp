@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +14,9 @@ namespace pz {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The files are looked at on every call, as they are once the re-check interval is over.
+constexpr std::chrono::milliseconds LOOK_AGAIN{0};
 
 // CTest runs these cases as separate processes at the same time, all sharing the one templates/
 // folder next to the test binary: the folder stays, and each case writes an id of its own, one no
@@ -35,7 +39,7 @@ TEST_F(TemplatesFolder, FileNextToTheProgramProvidesTheId) {
     Use(SPARE_ID);
     EXPECT_TRUE(LoadResourceBitmap(SPARE_ID).IsNull());
     ASSERT_TRUE(WritePng(file_.string(), test::Numbered(3, 2)));
-    EXPECT_EQ(LoadResourceBitmap(SPARE_ID), test::Numbered(3, 2));
+    EXPECT_EQ(LoadResourceBitmap(SPARE_ID, LOOK_AGAIN), test::Numbered(3, 2));
 }
 
 TEST_F(TemplatesFolder, UnreadableFileCountsAsMissing) {
@@ -46,29 +50,30 @@ TEST_F(TemplatesFolder, UnreadableFileCountsAsMissing) {
 }
 
 // A template is decoded once: bytes changed behind an unchanged time and size are not seen,
-// while a file written anew is, and so is its removal.
+// while a file written anew is, and so is its removal, once the re-check interval is over.
 TEST_F(TemplatesFolder, FileIsDecodedOnceAndReadAgainWhenItChanges) {
     constexpr uint16_t SPARE_ID = 65003;
     Use(SPARE_ID);
     ASSERT_TRUE(WritePng(file_.string(), test::Numbered(3, 2)));
-    ASSERT_EQ(LoadResourceBitmap(SPARE_ID), test::Numbered(3, 2));
+    ASSERT_EQ(LoadResourceBitmap(SPARE_ID, LOOK_AGAIN), test::Numbered(3, 2));
     const auto written = fs::last_write_time(file_);
     const auto size = fs::file_size(file_);
     std::ofstream(file_, std::ios::binary) << std::string(size, 'x');
     fs::last_write_time(file_, written);
-    EXPECT_EQ(LoadResourceBitmap(SPARE_ID), test::Numbered(3, 2)) << "decoded again";
+    EXPECT_EQ(LoadResourceBitmap(SPARE_ID, LOOK_AGAIN), test::Numbered(3, 2)) << "decoded again";
 
     ASSERT_TRUE(WritePng(file_.string(), test::Numbered(4, 5)));
-    EXPECT_EQ(LoadResourceBitmap(SPARE_ID), test::Numbered(4, 5));
+    EXPECT_EQ(LoadResourceBitmap(SPARE_ID, std::chrono::hours(1)), test::Numbered(3, 2)) << "looked at too soon";
+    EXPECT_EQ(LoadResourceBitmap(SPARE_ID, LOOK_AGAIN), test::Numbered(4, 5));
     fs::remove(file_);
-    EXPECT_TRUE(LoadResourceBitmap(SPARE_ID).IsNull());
+    EXPECT_TRUE(LoadResourceBitmap(SPARE_ID, LOOK_AGAIN).IsNull());
 }
 
 TEST_F(TemplatesFolder, OversizedFileGivesWayToTheBuiltInPicture) {
     const uint16_t builtIn = EmbeddedResources().front().id;
     Use(builtIn);
     ASSERT_TRUE(WritePng(file_.string(), Bitmap(2048, 1024)));
-    const Bitmap loaded = LoadResourceBitmap(builtIn);
+    const Bitmap loaded = LoadResourceBitmap(builtIn, LOOK_AGAIN);
     EXPECT_EQ(loaded, ReadPngMemory(EmbeddedResources().front().png, EmbeddedResources().front().size));
 }
 
