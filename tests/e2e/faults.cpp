@@ -91,6 +91,7 @@ public:
             NoteRejected();
             std::this_thread::sleep_for(std::chrono::milliseconds(Moment()));
             ++figures_.injected;
+            faultTimes_.push_back(std::chrono::steady_clock::now());
             if (fault_.Stops()) {
                 Stop(i + 1 < times);
             } else if (fault_.GameGone()) {
@@ -118,6 +119,7 @@ private:
             return false;
         }
         if (tabbed) s_.Activate(s_.Game());
+        gameClient_ = clicks_.ClientOf(s_.Game());
         pageBase_ = s_.Number("presses");
         rejectedBase_ = s_.Number("rejected");
         if (pageBase_ < 0) {
@@ -251,6 +253,7 @@ private:
                     s_.Display(), Rect{at.x, at.y, at.x + COVER.Width(), at.y + COVER.Height()},
                     fault_.kind == FaultKind::CoveredAbove);
                 Eventually([&] { return cover->Shown(); }, 5s);
+                coverClients_.push_back(clicks_.ClientOf(cover->Window()));
                 // An always-on-top window leaves the game the active one, as the user had it.
                 if (fault_.kind == FaultKind::CoveredAbove) s_.Activate(game);
                 break;
@@ -324,19 +327,58 @@ private:
             return;
         }
         figures_.outsidePage = std::max(0, int(presses.size()) - page - figures_.onCover);
-        if (figures_.outsidePage > 0) NoteStrayPresses(presses);
+        NoteStrayPresses(presses, page);
+    }
+
+    // Where each press was delivered: the game's browser, the cover, another client only
+    // (a window manager's grab that never let it through), or no client at all.
+    std::string Deliveries(const RecordedPress& p) {
+        std::string out;
+        for (const PressDelivery& d : p.deliveries) {
+            char one[64];
+            const char* who = d.client == gameClient_ ? "browser"
+                              : std::find(coverClients_.begin(), coverClients_.end(), d.client) != coverClients_.end()
+                                  ? "cover"
+                                  : "other";
+            std::snprintf(one, sizeof one, " %s:0x%lx/0x%lx", who, d.client, d.window);
+            out += one;
+        }
+        return out.empty() ? " none" : out;
     }
 
     // Where presses fell off the game window's page as it lies now: for a fault that does
     // not move it, where the stray ones went.
-    void NoteStrayPresses(const std::vector<RecordedPress>& presses) {
-        const Rect r = s_.ClientRect(s_.Game());
-        figures_.detail = "presses off the game window's page as it lies now:";
+    void NoteStrayPresses(const std::vector<RecordedPress>& presses, int page) {
+        int toBrowser = 0;
+        std::string lines;
         for (const RecordedPress& p : presses) {
-            if (p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom) {
-                figures_.detail += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+            bool browser = false;
+            for (const PressDelivery& d : p.deliveries) browser = browser || d.client == gameClient_;
+            toBrowser += browser;
+            if (browser) continue;
+            long sinceFault = -1;
+            int k = 0;
+            for (std::size_t i = 0; i < faultTimes_.size(); ++i) {
+                if (faultTimes_[i] <= p.when) {
+                    sinceFault = long(std::chrono::duration_cast<std::chrono::milliseconds>(p.when - faultTimes_[i]).count());
+                    k = int(i) + 1;
+                }
             }
+            lines += "\n  (" + std::to_string(p.x) + "," + std::to_string(p.y) + ") fault " + std::to_string(k) + " +" +
+                     std::to_string(sinceFault) + " ms:" + Deliveries(p);
         }
+        const std::string log = s_.PageLog();
+        int logged = 0;
+        for (std::size_t at = 0; (at = log.find(" press ", at)) != std::string::npos; ++at) ++logged;
+        figures_.detail = "presses " + std::to_string(presses.size()) + ", delivered to the browser " +
+                          std::to_string(toBrowser) + ", page counted " + std::to_string(page) + " (its log " +
+                          std::to_string(logged) + "), game client 0x" + Hex(gameClient_) + lines;
+    }
+
+    static std::string Hex(unsigned long v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%lx", v);
+        return text;
     }
 
     const Fault& fault_;
@@ -346,6 +388,9 @@ private:
     ClickRecorder clicks_{s_.Display()};
     FaultFigures figures_;
     std::vector<Point> ownClicks_;  // where the test clicked AutoPlay
+    unsigned long gameClient_ = 0;
+    std::vector<unsigned long> coverClients_;
+    std::vector<std::chrono::steady_clock::time_point> faultTimes_;
     int pageBase_ = -1;
     int rejectedBase_ = 0, lastRejected_ = 0;
 };
