@@ -68,7 +68,12 @@ bool ClickMapped(Desktop& desktop, RandomSource& random, WindowHandle window, in
     WindowPointToScreen(desktop, window, p);
     MoveCursorTo(desktop, p.x, p.y);
     desktop.Sleep(settleDelay);
+    // Between the last check and the press no other program may move, cover or hide a
+    // window: a window manager acting then (a move, a new window mapped) would get the
+    // press somewhere the check never saw.
+    if (lastCheck) desktop.HoldOtherPrograms(true);
     if (lastCheck && !lastCheck()) {
+        desktop.HoldOtherPrograms(false);
         if (restoreCursor) {
             MoveCursorTo(desktop, saved.x, saved.y);
             ForgetPointerHome();
@@ -78,6 +83,7 @@ bool ClickMapped(Desktop& desktop, RandomSource& random, WindowHandle window, in
     // Noted before it is sent: lifting a button that never went down is harmless.
     NoteButtonsDown(HeldBit(physical));
     SendMouse(desktop, uint32_t(DownFlag(physical)));
+    if (lastCheck) desktop.HoldOtherPrograms(false);
     desktop.Sleep(holdTime + uint32_t(random.Below(8)));
     SendMouse(desktop, uint32_t(UpFlag(physical)));
     NoteButtonsUp(HeldBit(physical));

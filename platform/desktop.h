@@ -63,6 +63,10 @@ public:
     bool IsAsyncKeyDown(VirtualKey key) { return IsAsyncKeyDown(uint16_t(key)); }
     virtual Point CursorPos() = 0;
     virtual bool ButtonsSwapped() = 0;
+    // While held, no other program can change the windows, so a look at the screen and the
+    // press sent after it meet the same windows (X11: the server grabbed). Keep it to a few
+    // round trips: everything else on the desktop waits. Backends that cannot do nothing.
+    virtual void HoldOtherPrograms(bool /*hold*/) {}
 
     // ---- time and the message pump
     // Milliseconds, wrapping at 2^32.

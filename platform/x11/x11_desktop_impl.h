@@ -66,6 +66,7 @@ public:
     int32_t ScreenHeight() override;
 
     void SendInput(const InputRecord& record) override;
+    void HoldOtherPrograms(bool hold) override;
     using Desktop::IsAsyncKeyDown;
     bool IsAsyncKeyDown(uint16_t virtualKey) override;
     Point CursorPos() override;

@@ -109,6 +109,16 @@ void X11Desktop::SendInput(const InputRecord& record) {
     XSync(x_->Dpy(), False);
 }
 
+void X11Desktop::HoldOtherPrograms(bool hold) {
+    if (x_->Lost()) return;
+    if (hold) {
+        XGrabServer(x_->Dpy());
+    } else {
+        XUngrabServer(x_->Dpy());
+    }
+    XSync(x_->Dpy(), False);
+}
+
 bool X11Desktop::IsAsyncKeyDown(uint16_t vk) {
     if (x_->Lost()) return false;
     const unsigned physical = vk == uint16_t(VirtualKey::LeftButton) ? 1 : vk == uint16_t(VirtualKey::RightButton) ? 3

@@ -326,59 +326,67 @@ private:
             if (figures_.trouble.empty()) figures_.trouble = "the game's press count is gone: " + s_.Title();
             return;
         }
-        figures_.outsidePage = std::max(0, int(presses.size()) - page - figures_.onCover);
-        NoteStrayPresses(presses, page);
+        Classify(presses, page);
     }
 
-    // Where each press was delivered: the game's browser, the cover, another client only
-    // (a window manager's grab that never let it through), or no client at all.
-    std::string Deliveries(const RecordedPress& p) {
-        std::string out;
-        for (const PressDelivery& d : p.deliveries) {
-            char one[64];
-            const char* who = d.client == gameClient_ ? "browser"
-                              : std::find(coverClients_.begin(), coverClients_.end(), d.client) != coverClients_.end()
-                                  ? "cover"
-                                  : "other";
-            std::snprintf(one, sizeof one, " %s:0x%lx/0x%lx", who, d.client, d.window);
-            out += one;
-        }
-        return out.empty() ? " none" : out;
+    enum class Went { Browser, Cover, Swallowed, Elsewhere };
+
+    // Where the X server finally handed the press: the last client it was delivered to. A
+    // window manager that focuses on a click is handed every press first (its grab on the
+    // game window) and passes it on; one that kept it, on the game window, swallowed it.
+    Went WhereItWent(const RecordedPress& p) const {
+        if (p.deliveries.empty()) return Went::Elsewhere;
+        const PressDelivery& last = p.deliveries.back();
+        if (last.client == gameClient_) return Went::Browser;
+        if (std::find(coverClients_.begin(), coverClients_.end(), last.client) != coverClients_.end()) return Went::Cover;
+        return last.window == s_.Game() ? Went::Swallowed : Went::Elsewhere;
     }
 
-    // Where presses fell off the game window's page as it lies now: for a fault that does
-    // not move it, where the stray ones went.
-    void NoteStrayPresses(const std::vector<RecordedPress>& presses, int page) {
-        int toBrowser = 0;
+    // "Outside" is every press the X server handed to a window other than the game's browser
+    // or the cover (the desktop, the window manager's frame, another program), or to none.
+    // The browser's presses are checked against what the page counted: one it got and the
+    // page did not is dropped on the way, or (with another tab in front) on that tab.
+    void Classify(const std::vector<RecordedPress>& presses, int page) {
+        int toBrowser = 0, toCover = 0, elsewhere = 0;
         std::string lines;
         for (const RecordedPress& p : presses) {
-            bool browser = false;
-            for (const PressDelivery& d : p.deliveries) browser = browser || d.client == gameClient_;
-            toBrowser += browser;
-            if (browser) continue;
-            long sinceFault = -1;
-            int k = 0;
-            for (std::size_t i = 0; i < faultTimes_.size(); ++i) {
-                if (faultTimes_[i] <= p.when) {
-                    sinceFault = long(std::chrono::duration_cast<std::chrono::milliseconds>(p.when - faultTimes_[i]).count());
-                    k = int(i) + 1;
-                }
-            }
-            lines += "\n  (" + std::to_string(p.x) + "," + std::to_string(p.y) + ") fault " + std::to_string(k) + " +" +
-                     std::to_string(sinceFault) + " ms:" + Deliveries(p);
+            const Went went = WhereItWent(p);
+            toBrowser += went == Went::Browser;
+            toCover += went == Went::Cover;
+            elsewhere += went == Went::Elsewhere;
+            figures_.swallowed += went == Went::Swallowed;
+            if (went != Went::Browser) lines += "\n  " + Describe(p);
         }
-        const std::string log = s_.PageLog();
-        int logged = 0;
-        for (std::size_t at = 0; (at = log.find(" press ", at)) != std::string::npos; ++at) ++logged;
-        figures_.detail = "presses " + std::to_string(presses.size()) + ", delivered to the browser " +
-                          std::to_string(toBrowser) + ", page counted " + std::to_string(page) + " (its log " +
-                          std::to_string(logged) + "), game client 0x" + Hex(gameClient_) + lines;
+        figures_.droppedByBrowser = std::max(0, toBrowser - page);
+        figures_.outsidePage = elsewhere + (fault_.kind == FaultKind::TabSwitched ? figures_.droppedByBrowser : 0);
+        if (toCover != figures_.onCover) lines += "\n  the cover counted " + std::to_string(figures_.onCover);
+        figures_.onCover = std::max(figures_.onCover, toCover);
+        if (lines.empty() && figures_.droppedByBrowser == 0) return;
+        figures_.detail = "presses " + std::to_string(presses.size()) + ", handed to the browser " +
+                          std::to_string(toBrowser) + ", counted by the page " + std::to_string(page) +
+                          "; the others (point, fault, time since, clients handed to):" + lines;
     }
 
-    static std::string Hex(unsigned long v) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%lx", v);
-        return text;
+    std::string Describe(const RecordedPress& p) const {
+        long sinceFault = -1;
+        int k = 0;
+        for (std::size_t i = 0; i < faultTimes_.size(); ++i) {
+            if (faultTimes_[i] <= p.when) {
+                sinceFault = long(std::chrono::duration_cast<std::chrono::milliseconds>(p.when - faultTimes_[i]).count());
+                k = int(i) + 1;
+            }
+        }
+        char head[96];
+        std::snprintf(head, sizeof head, "(%d,%d) fault %d +%ld ms:", p.x, p.y, k, sinceFault);
+        std::string out = head;
+        for (const PressDelivery& d : p.deliveries) {
+            const bool cover = std::find(coverClients_.begin(), coverClients_.end(), d.client) != coverClients_.end();
+            const char* who = d.client == gameClient_ ? "browser" : cover ? "cover" : "other";
+            char one[48];
+            std::snprintf(one, sizeof one, " %s 0x%lx", who, d.window);
+            out += one;
+        }
+        return p.deliveries.empty() ? out + " none" : out;
     }
 
     const Fault& fault_;
@@ -403,8 +411,8 @@ FaultFigures RunFault(const Fault& fault, int times, unsigned seed) { return Fau
 
 std::string FaultTableHeader() {
     char line[256];
-    std::snprintf(line, sizeof line, "%-26s %6s %8s %8s %6s %8s %8s %-14s", "fault", "times", "presses", "outside",
-                  "cover", "held", "refused", "play after");
+    std::snprintf(line, sizeof line, "%-26s %6s %8s %8s %6s %6s %8s %8s %8s %-14s", "fault", "times", "presses",
+                  "outside", "cover", "by WM", "dropped", "held", "refused", "play after");
     return line;
 }
 
@@ -419,8 +427,9 @@ std::string FaultTableRow(const Fault& fault, const FaultFigures& f) {
     }
     const std::string held = fault.Stops() ? Ratio(f.heldAfterStop, f.stops) : "-";
     char line[256];
-    std::snprintf(line, sizeof line, "%-26s %6d %8d %8d %6d %8s %8d %-14s", fault.what, f.injected, f.programPresses,
-                  f.outsidePage, f.onCover, held.c_str(), f.refusedWords, after.c_str());
+    std::snprintf(line, sizeof line, "%-26s %6d %8d %8d %6d %6d %8d %8s %8d %-14s", fault.what, f.injected,
+                  f.programPresses, f.outsidePage, f.onCover, f.swallowed, f.droppedByBrowser, held.c_str(),
+                  f.refusedWords, after.c_str());
     std::string row = line;
     if (!f.trouble.empty()) row += "  (" + f.trouble + ")";
     return row;

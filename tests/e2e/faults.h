@@ -44,8 +44,10 @@ std::vector<Fault> CiFaults();
 struct FaultFigures {
     int injected = 0;        // faults injected
     int programPresses = 0;  // mouse presses the program made
-    int outsidePage = 0;     // of them, landed outside the game's page
+    int outsidePage = 0;     // of them, handed to another window than the game's, or none
     int onCover = 0;         // received by the covering window
+    int swallowed = 0;       // kept by the window manager on the game window, never passed on
+    int droppedByBrowser = 0;  // handed to the game's browser, not counted by its page
     int stops = 0;           // program stops by a signal
     int heldAfterStop = 0;   // of them, left a mouse button held
     int resumed = 0;         // faults after which play went on by itself once the game was back

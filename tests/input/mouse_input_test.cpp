@@ -119,6 +119,49 @@ TEST(MouseInputHeld, AClickWaitsUntilTheWindowManagerLetsThePointerGo) {
     }
 }
 
+// Another program maps a window over the game at its first chance after the click's last
+// check: the press must still meet the window the check saw, and a refused check must not
+// leave the other programs held.
+class CoveringDesktop : public FakeDesktop {
+public:
+    using FakeDesktop::FakeDesktop;
+    void HoldOtherPrograms(bool hold) override {
+        held = hold;
+        Act();
+    }
+    void SendInput(const InputRecord& record) override {
+        Act();
+        FakeDesktop::SendInput(record);
+    }
+    void Act() {
+        if (coverDue && !held) {
+            AddWindow(FakeWindow{"Cover", "cover", {0, 0, 1920, 1080}});
+            coverDue = false;
+        }
+    }
+    bool held = false;
+    bool coverDue = false;
+};
+
+TEST(MouseInputHold, NoOtherProgramActsBetweenTheLastCheckAndThePress) {
+    for (const bool checkPasses : {true, false}) {
+        CoveringDesktop desktop{1920, 1080};
+        const WindowHandle window = desktop.AddWindow(FakeWindow{"Chrome_WidgetWin_1", "game", {200, 100, 1000, 700}});
+        std::vector<WindowHandle> pressedOn;
+        desktop.OnClick([&](const FakeClick& c) {
+            if (c.down) pressedOn.push_back(c.window);
+        });
+        RandomSource random{42};
+        const auto lastCheck = [&] {
+            desktop.coverDue = true;
+            return checkPasses && desktop.WindowFromPoint({250, 160}) == window;
+        };
+        EXPECT_EQ(ClickAt(desktop, random, window, 50, 60, MOUSE_LEFT, true, 10, 0, 8, lastCheck), checkPasses);
+        EXPECT_FALSE(desktop.held);
+        EXPECT_EQ(pressedOn, checkPasses ? std::vector<WindowHandle>{window} : std::vector<WindowHandle>{});
+    }
+}
+
 TEST_F(MouseInputTest, ClickAtWithoutRestoreLeavesThePointerOnTheTarget) {
     ASSERT_TRUE(ClickAt(desktop, random, window, 50, 60, MOUSE_LEFT, false, 10, 0, 8));
     EXPECT_EQ(desktop.Inputs().size(), 3u);
