@@ -68,12 +68,17 @@ bool ClickMapped(Desktop& desktop, RandomSource& random, WindowHandle window, in
     WindowPointToScreen(desktop, window, p);
     MoveCursorTo(desktop, p.x, p.y);
     desktop.Sleep(settleDelay);
-    // Between the last check and the press no other program may move, cover or hide a
-    // window: a window manager acting then (a move, a new window mapped) would get the
-    // press somewhere the check never saw.
-    if (lastCheck) desktop.HoldOtherPrograms(true);
-    if (lastCheck && !lastCheck()) {
-        desktop.HoldOtherPrograms(false);
+    // A window moved, covered or hidden after the last check would get the press somewhere
+    // the check never saw: the windows under the point, taken before the check, must be the
+    // same once the other programs are held, and stay so until the press is in.
+    const uint64_t stack = lastCheck ? desktop.StackAt(p) : 0;
+    bool checked = !lastCheck || lastCheck();
+    if (lastCheck && checked) {
+        desktop.HoldOtherPrograms(true);
+        checked = desktop.StackAt(p) == stack;
+        if (!checked) desktop.HoldOtherPrograms(false);
+    }
+    if (!checked) {
         if (restoreCursor) {
             MoveCursorTo(desktop, saved.x, saved.y);
             ForgetPointerHome();

@@ -65,8 +65,12 @@ public:
     virtual bool ButtonsSwapped() = 0;
     // While held, no other program can change the windows, so a look at the screen and the
     // press sent after it meet the same windows (X11: the server grabbed). Keep it to a few
-    // round trips: everything else on the desktop waits. Backends that cannot do nothing.
+    // round trips: everything else on the desktop waits, and only StackAt and SendInput may
+    // be called meanwhile. Backends that cannot do nothing.
     virtual void HoldOtherPrograms(bool /*hold*/) {}
+    // A value that changes when the windows under the point change (which ones, where, how
+    // big); 0 where the backend cannot tell.
+    virtual uint64_t StackAt(Point /*screen*/) { return 0; }
 
     // ---- time and the message pump
     // Milliseconds, wrapping at 2^32.

@@ -67,6 +67,7 @@ public:
 
     void SendInput(const InputRecord& record) override;
     void HoldOtherPrograms(bool hold) override;
+    uint64_t StackAt(Point screen) override;
     using Desktop::IsAsyncKeyDown;
     bool IsAsyncKeyDown(uint16_t virtualKey) override;
     Point CursorPos() override;

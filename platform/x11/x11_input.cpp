@@ -109,6 +109,31 @@ void X11Desktop::SendInput(const InputRecord& record) {
     XSync(x_->Dpy(), False);
 }
 
+// Through the Xlib connection alone, which the hold grabs the server with: a request on the
+// other one would wait for the hold to end.
+uint64_t X11Desktop::StackAt(Point p) {
+    if (x_->Lost()) return 0;
+    ::Display* dpy = x_->Dpy();
+    uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&](uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+    Window w = x_->Root();
+    for (int depth = 0; depth < 16; ++depth) {
+        Window child = 0;
+        int x = 0, y = 0;
+        if (!XTranslateCoordinates(dpy, x_->Root(), w, p.x, p.y, &x, &y, &child) || child == 0) break;
+        Window root = 0;
+        int left = 0, top = 0;
+        unsigned width = 0, height = 0, border = 0, depthBits = 0;
+        if (!XGetGeometry(dpy, child, &root, &left, &top, &width, &height, &border, &depthBits)) break;
+        for (uint64_t v : {uint64_t(child), uint64_t(uint32_t(left)), uint64_t(uint32_t(top)), uint64_t(width),
+                           uint64_t(height)}) {
+            mix(v);
+        }
+        w = child;
+    }
+    return hash;
+}
+
 void X11Desktop::HoldOtherPrograms(bool hold) {
     if (x_->Lost()) return;
     if (hold) {

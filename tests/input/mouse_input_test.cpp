@@ -120,14 +120,18 @@ TEST(MouseInputHeld, AClickWaitsUntilTheWindowManagerLetsThePointerGo) {
 }
 
 // Another program maps a window over the game at its first chance after the click's last
-// check: the press must still meet the window the check saw, and a refused check must not
-// leave the other programs held.
+// check, while the other programs are not held: the press never meets it, and the hold never
+// outlasts the click.
 class CoveringDesktop : public FakeDesktop {
 public:
     using FakeDesktop::FakeDesktop;
     void HoldOtherPrograms(bool hold) override {
-        held = hold;
         Act();
+        held = hold;
+    }
+    uint64_t StackAt(Point p) override {
+        Act();
+        return WindowFromPoint(p);
     }
     void SendInput(const InputRecord& record) override {
         Act();
@@ -143,22 +147,27 @@ public:
     bool coverDue = false;
 };
 
-TEST(MouseInputHold, NoOtherProgramActsBetweenTheLastCheckAndThePress) {
-    for (const bool checkPasses : {true, false}) {
+TEST(MouseInputHold, NoWindowComesBetweenTheLastCheckAndThePress) {
+    const struct {
+        bool checkPasses, coverComes;
+        bool pressed;
+    } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
         CoveringDesktop desktop{1920, 1080};
         const WindowHandle window = desktop.AddWindow(FakeWindow{"Chrome_WidgetWin_1", "game", {200, 100, 1000, 700}});
         std::vector<WindowHandle> pressedOn;
-        desktop.OnClick([&](const FakeClick& c) {
-            if (c.down) pressedOn.push_back(c.window);
+        desktop.OnClick([&](const FakeClick& click) {
+            if (click.down) pressedOn.push_back(click.window);
         });
         RandomSource random{42};
         const auto lastCheck = [&] {
-            desktop.coverDue = true;
-            return checkPasses && desktop.WindowFromPoint({250, 160}) == window;
+            const bool passes = c.checkPasses && desktop.WindowFromPoint({250, 160}) == window;
+            desktop.coverDue = c.coverComes;
+            return passes;
         };
-        EXPECT_EQ(ClickAt(desktop, random, window, 50, 60, MOUSE_LEFT, true, 10, 0, 8, lastCheck), checkPasses);
+        EXPECT_EQ(ClickAt(desktop, random, window, 50, 60, MOUSE_LEFT, true, 10, 0, 8, lastCheck), c.pressed);
         EXPECT_FALSE(desktop.held);
-        EXPECT_EQ(pressedOn, checkPasses ? std::vector<WindowHandle>{window} : std::vector<WindowHandle>{});
+        EXPECT_EQ(pressedOn, c.pressed ? std::vector<WindowHandle>{window} : std::vector<WindowHandle>{});
     }
 }
 
