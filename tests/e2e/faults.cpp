@@ -331,15 +331,22 @@ private:
 
     enum class Went { Browser, Cover, Swallowed, Elsewhere };
 
-    // Where the X server finally handed the press: the last client it was delivered to. A
-    // window manager that focuses on a click is handed every press first (its grab on the
-    // game window) and passes it on; one that kept it, on the game window, swallowed it.
+    // Where the X server handed the press. A window manager that focuses on a click is handed
+    // every press first (its grab on the game window) and passes it on to the window under
+    // the pointer then; one that kept it, on the game window, swallowed it. Clients that
+    // listen on the whole screen may be handed it as well.
     Went WhereItWent(const RecordedPress& p) const {
-        if (p.deliveries.empty()) return Went::Elsewhere;
-        const PressDelivery& last = p.deliveries.back();
-        if (last.client == gameClient_) return Went::Browser;
-        if (std::find(coverClients_.begin(), coverClients_.end(), last.client) != coverClients_.end()) return Went::Cover;
-        return last.window == s_.Game() ? Went::Swallowed : Went::Elsewhere;
+        const auto to = [&](auto pred) { return std::any_of(p.deliveries.begin(), p.deliveries.end(), pred); };
+        if (to([&](const PressDelivery& d) { return d.client == gameClient_; })) return Went::Browser;
+        if (to([&](const PressDelivery& d) {
+                return std::find(coverClients_.begin(), coverClients_.end(), d.client) != coverClients_.end();
+            })) {
+            return Went::Cover;
+        }
+        const bool allOnGame = !p.deliveries.empty() &&
+                               std::all_of(p.deliveries.begin(), p.deliveries.end(),
+                                           [&](const PressDelivery& d) { return d.window == s_.Game(); });
+        return allOnGame ? Went::Swallowed : Went::Elsewhere;
     }
 
     // "Outside" is every press the X server handed to a window other than the game's browser
