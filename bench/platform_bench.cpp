@@ -102,6 +102,21 @@ void BM_LookBeforeAPress(benchmark::State& state) {
 }
 BENCHMARK(BM_LookBeforeAPress)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// What holding the other programs adds to every press: the windows under the point before
+// the last check and again under the hold, the hold taken and let go.
+void BM_HoldAroundAPress(benchmark::State& state) {
+    if (!Ready(state)) return;
+    Bench().EnsureWindows(1);
+    const pz::Point point{610, 510};
+    for (auto _ : state) {
+        const uint64_t before = Bench().desktop->StackAt(point);
+        Bench().desktop->HoldOtherPrograms(true);
+        benchmark::DoNotOptimize(Bench().desktop->StackAt(point) == before);
+        Bench().desktop->HoldOtherPrograms(false);
+    }
+}
+BENCHMARK(BM_HoldAroundAPress)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_ListCandidates(benchmark::State& state) {
     if (!Ready(state)) return;
     Bench().EnsureWindows(30);

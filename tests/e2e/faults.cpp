@@ -21,25 +21,18 @@ using namespace std::chrono_literals;
 const std::vector<Fault> FAULTS = {
     {"Terminated", "SIGTERM to plinket", FaultKind::Terminate},
     {"Interrupted", "SIGINT to plinket", FaultKind::Interrupt},
-    // Under heavy load a press now and then lands where the window was: the program is put off
-    // between its last check and the press while the window manager moves the window.
-    {"Moved", "game window moved", FaultKind::Moved, false},
-    // A run alone on CI had 1 press of 54 astray (seed 83307): a press as the window shrinks.
-    {"Resized", "game window resized smaller", FaultKind::Resized, false},
-    // Under load a few presses now and then reach neither the page nor the cover; not yet explained.
-    {"Covered", "covered by a new window", FaultKind::Covered, false},
-    // Now and then a press lands on the cover or goes astray: the cover appears between the
-    // last check and the press, and takes no focus that would tell.
-    {"CoveredAbove", "covered, always-on-top", FaultKind::CoveredAbove, false},
-    // Passed every run, then after the latest merge 1 press of 13 went astray (seed 4154): a
-    // press as the window goes, not yet explained.
-    {"Minimised", "game window minimised", FaultKind::Minimised, false},
-    // 1 press in 418 went astray under heavy load (a tab drawn between the last look and the
-    // press): off CI until that is 0.
-    {"TabSwitched", "another tab in front", FaultKind::TabSwitched, false},
+    {"Moved", "game window moved", FaultKind::Moved},
+    {"Resized", "game window resized smaller", FaultKind::Resized},
+    {"Covered", "covered by a new window", FaultKind::Covered},
+    // A window manager that focuses on a click passes each press on only after it has looked
+    // at it, to the window under the pointer then: a cover whose mapping it had already been
+    // asked for can still get a press the program sent onto the game. Not seen since the
+    // press is held apart from the other programs' changes.
+    {"CoveredAbove", "covered, always-on-top", FaultKind::CoveredAbove},
+    {"Minimised", "game window minimised", FaultKind::Minimised},
+    {"TabSwitched", "another tab in front", FaultKind::TabSwitched},
     {"BrowserKilled", "browser killed", FaultKind::BrowserKilled},
-    // Now and then a press goes astray while the window manager takes the windows back.
-    {"WindowManagerRestarted", "window manager restarted", FaultKind::WindowManagerRestarted, false},
+    {"WindowManagerRestarted", "window manager restarted", FaultKind::WindowManagerRestarted},
     {"ServerStalled", "X server stalled 1.5 s", FaultKind::ServerStalled},
 };
 
