@@ -292,7 +292,7 @@ void Automation::OnMinimise() {
 void Automation::OnAutoPlayTimer() {
     timers_.KillTimer(TIMER_AUTOPLAY);
     const bool idle = stepReady_ && AutoPlayStep();
-    if (!screen_.HasGameWindow()) StopAutoPlay();
+    if (!screen_.HasGameWindow() && screen_.GameGone()) StopAutoPlay();
     CheckMouseHold();
     if (shared_.autoPlay) RearmAutoPlay(idle);
 }

@@ -21,6 +21,12 @@ bool GameScreen::IsGameLocated() const { return gameWindow != 0 && anchor.x != 0
 
 bool GameScreen::HasGameWindow() const { return gameWindow != 0; }
 
+bool GameScreen::GameGone() {
+    const WindowHandle last = discovery_.lastGameWindow;
+    return last == 0 || desktop_.ConnectionLost() || !desktop_.AccessStatus().empty() || !desktop_.IsWindow(last) ||
+           desktop_.IsMinimised(last);
+}
+
 bool GameScreen::IsGameInForeground() {
     return IsGameLocated() && desktop_.ForegroundWindow() == gameWindow;
 }

@@ -91,6 +91,9 @@ public:
     bool FindGameWindow();
     virtual bool IsGameLocated() const;
     virtual bool HasGameWindow() const;
+    // The game window last found is closed or minimised. One only hidden for a moment (a
+    // window manager taking the windows back as it starts) is not gone.
+    virtual bool GameGone();
     virtual bool IsGameInForeground();
     virtual void BringGameToFront();
     Point GetAnchor() const { return anchor; }

@@ -97,6 +97,7 @@ public:
     }
     bool IsGameLocated() const override { return located; }
     bool HasGameWindow() const override { return located || window; }
+    bool GameGone() override { return gone; }
     bool IsGameInForeground() override { return located && foreground; }
     void BringGameToFront() override {
         ++broughtToFront;
@@ -128,6 +129,7 @@ public:
     bool located = true;     // the game window and the game area are known
     bool locatable = true;   // LocateGame finds them
     bool window = true;      // a game window is known even when the area is not
+    bool gone = true;        // with no game window found: the last one is closed or minimised
     bool foreground = true;
     bool zoomPending = false;
     std::string state = BlankGameState;

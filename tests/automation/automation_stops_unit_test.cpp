@@ -173,6 +173,20 @@ TEST_P(ForegroundKeeping, OneGraceBeforeTheGameIsBroughtBack) {
 INSTANTIATE_TEST_SUITE_P(Automation, ForegroundKeeping, ::testing::ValuesIn(FOREGROUND_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A window manager starting takes every window back: for a moment no game window is found,
+// though it is neither closed nor minimised. Play waits; a game really gone stops it.
+TEST_F(AutomationTest, AGameWindowHiddenForAMomentKeepsAutoPlayOn) {
+    PrimeEngine();
+    StartAutoPlay();
+    screen.located = screen.locatable = screen.window = false;
+    screen.gone = false;
+    Fire(TIMER_AUTOPLAY);
+    EXPECT_TRUE(shared.autoPlay);
+    screen.gone = true;
+    Fire(TIMER_AUTOPLAY);
+    EXPECT_FALSE(shared.autoPlay);
+}
+
 // ---- a desktop that stops showing the screen (a screen-sharing consent revoked)
 
 TEST_F(AutomationTest, ScreenTakenAwayStopsAutoPlayAndTheStatusSaysWhy) {
