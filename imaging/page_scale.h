@@ -4,6 +4,7 @@
 // taken at another scale is resampled to one pixel per page pixel first, and the points
 // they find are mapped back to window pixels to be clicked.
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
@@ -46,7 +47,10 @@ int32_t PageLength(const PageScale& scale, int32_t deviceLength, bool vertical);
 // its centre. Pixels outside the source are black.
 void ResamplePageArea(const Bitmap& source, Point sourceAt, const PageScale& scale, const Rect& page, Bitmap& out);
 // The whole window picture in page pixels; out's pixels are reused when it has the size.
+// ResampleWindowAreas fills only the page areas given (clipped to the page) of a picture the
+// size of the whole: the rest is left as it was, for a search that reads only those areas.
 Bitmap ResampleWindow(const Bitmap& window, const PageScale& scale);
 void ResampleWindow(const Bitmap& window, const PageScale& scale, Bitmap& out);
+void ResampleWindowAreas(const Bitmap& window, const PageScale& scale, std::initializer_list<Rect> areas, Bitmap& out);
 
 }  // namespace pz

@@ -109,6 +109,7 @@ bool GameScreen::LocateGame() {
     }
     d.previousWindowRect = d.windowRect;
     if (gameWindow != d.lastGameWindow) {
+        chosenLeft_ = -1;  // chosen in another window's game
         d.resizedBrowserWindow = 0;
         d.pageSize = {};
         d.homeIconFound = false;
@@ -275,33 +276,45 @@ int GameScreen::FindAtSomeScale() {
     FindHomeIcon();
     int kind = FindAnchor(area);
     if (kind != SCREEN_NONE || d.homeIconFound || local) return kind;
-    // A page at another scale: the window's picture in page pixels at each scale in turn,
-    // made in pictures kept from call to call.
-    const Bitmap& device = kept.IsUnit() ? snapshot : deviceSnapshot_;
+    // A page at another scale: the window's picture in page pixels at each scale in turn, in
+    // pictures kept from call to call. Most scales show nothing, so only the areas searched are
+    // resampled (the rest once something shows), and the home icon's band, the same on every
+    // call, is searched at them once in the six calls that cover the window.
+    const bool homeBand = d.searchSector == 1;
     const Point origin = PageOrigin();
     for (size_t i = 0; i < std::size(DEVICE_SCALES); ++i) {
         if (DEVICE_SCALES[i] == kept.percent) continue;
         const PageScale scale = ScaleWithPageAt(DEVICE_SCALES[i], origin);
-        Bitmap& picture = scaledSnapshots_[i];
-        if (scale.IsUnit()) picture = device;
-        else ResampleWindow(device, scale, picture);
-        std::swap(snapshot, picture);
         d.scale = scale;
-        FindHomeIcon();
-        kind = FindAnchor(WindowToPage(scale, PageToWindow(kept, area)));
-        if (kind != SCREEN_NONE || d.homeIconFound) return kind;
+        const Rect scaledArea = WindowToPage(scale, PageToWindow(kept, area));
+        Bitmap& picture = scaledSnapshots_[i];
+        const Bitmap& device = kept.IsUnit() ? snapshot : deviceSnapshot_;
+        if (scale.IsUnit()) picture = device;
+        else if (homeBand) ResampleWindowAreas(device, scale, {HomeIconBand(), scaledArea}, picture);
+        else ResampleWindowAreas(device, scale, {scaledArea}, picture);
+        std::swap(snapshot, picture);
+        if (homeBand) FindHomeIcon();
+        kind = FindAnchor(scaledArea);
+        if (kind != SCREEN_NONE || d.homeIconFound) {
+            // The window's own pixels are in picture now when they were the snapshot.
+            if (!scale.IsUnit()) ResampleWindow(kept.IsUnit() ? picture : deviceSnapshot_, scale, snapshot);
+            return kind;
+        }
         std::swap(snapshot, picture);
         d.scale = kept;
     }
     return SCREEN_NONE;
 }
 
-// The home icon in its band, at the scale in use.
+// The band at the window's right the home icon is looked for in, at the scale in use.
+Rect GameScreen::HomeIconBand() const {
+    const int32_t w = PageLength(discovery_.scale, discovery_.windowRect.Width(), false);
+    return {w - HOME_ICON_BAND_WIDTH, HOME_ICON_BAND_TOP, w, HOME_ICON_BAND_BOTTOM};
+}
+
 void GameScreen::FindHomeIcon() {
     DiscoveryState& d = discovery_;
-    const int32_t w = PageLength(d.scale, d.windowRect.Width(), false);
-    const Rect homeIconBand{w - HOME_ICON_BAND_WIDTH, HOME_ICON_BAND_TOP, w, HOME_ICON_BAND_BOTTOM};
-    d.homeIconFound = FindTemplateApprox(imaging_, gameWindow, HOME_ICON, d.homeIconPoint, homeIconBand, 15);
+    d.homeIconFound = FindTemplateApprox(imaging_, gameWindow, HOME_ICON, d.homeIconPoint, HomeIconBand(), 15);
 }
 
 // Where the page starts in the game window: in a tabbed window the browser's own rows come

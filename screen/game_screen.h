@@ -150,6 +150,7 @@ private:
     Point HomePointOnGamePage() const;
     Rect SearchArea(int32_t width, int32_t height);
     int FindAtSomeScale();
+    Rect HomeIconBand() const;
     void FindHomeIcon();
     Point PageOrigin();
     Point GamePageInWindow() const;

@@ -59,6 +59,30 @@ TEST(PageScale, AnEnlargedPageComesBackPixelForPixel) {
     }
 }
 
+// Only the areas asked for are made, each as the whole picture has it; an area reaching past
+// the page is cut at its edge.
+TEST(PageScale, AreasResampledAloneMatchTheWholePicture) {
+    const Bitmap page = NumberedPage(61, 37);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << c.percent << " at " << c.origin.x << "," << c.origin.y);
+        const PageScale scale = ScaleWithPageAt(c.percent, c.origin);
+        const Bitmap window = Enlarged(page, c, 120, 90);
+        const Bitmap whole = ResampleWindow(window, scale);
+        Bitmap parts(whole.Width(), whole.Height());
+        const uint32_t untouched = 0xabcdef;
+        for (int32_t y = 0; y < parts.Height(); ++y)
+            for (int32_t x = 0; x < parts.Width(); ++x) parts.SetPixel(x, y, untouched);
+        const Rect inside{3, 4, 20, 10}, past{whole.Width() - 5, 20, whole.Width() + 30, 200};
+        ResampleWindowAreas(window, scale, {inside, past}, parts);
+        ASSERT_EQ(parts.Width(), whole.Width());
+        ASSERT_EQ(parts.Height(), whole.Height());
+        auto in = [](const Rect& r, int32_t x, int32_t y) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; };
+        for (int32_t y = 0; y < parts.Height(); ++y)
+            for (int32_t x = 0; x < parts.Width(); ++x)
+                ASSERT_EQ(parts.Pixel(x, y), in(inside, x, y) || in(past, x, y) ? whole.Pixel(x, y) : untouched) << x << "," << y;
+    }
+}
+
 TEST(PageScale, PagePlacesMapToTheWindowPixelsThatShowThem) {
     const Bitmap page = NumberedPage(61, 37);
     for (const Case& c : CASES) {

@@ -71,8 +71,13 @@ TEST(DeviceScale, EveryScreenReadsAsAtScaleOne) {
         ASSERT_TRUE(unit.LocateWithin());
         const Reading want = Read(unit, s.frame, 100);
         scaled.AddBrowser(Plan(s.shot, s.percent, s.frame));
+        // The call that finds the scale leaves the whole window in page pixels for the
+        // readers, as every later call does.
+        for (int call = 0; call < 7 && scaled.screen.ScalePercent() != s.percent; ++call) scaled.screen.LocateGame();
+        ASSERT_EQ(scaled.screen.ScalePercent(), s.percent);
+        const Bitmap found = scaled.session.imaging.windowSnapshot;
         ASSERT_TRUE(scaled.LocateWithin());
-        EXPECT_EQ(scaled.screen.ScalePercent(), s.percent);
+        EXPECT_TRUE(found == scaled.session.imaging.windowSnapshot);
         const Reading got = Read(scaled, s.frame, s.percent);
         EXPECT_EQ(got.kind, want.kind);
         EXPECT_EQ(got.state, want.state);
