@@ -19,6 +19,15 @@ int32_t EdgeToDevice(int32_t page, int32_t percent, int32_t phase) {
     return int32_t(FloorDiv(2 * int64_t(phase) + 2 * int64_t(page) * percent - 100 + 199, 200));
 }
 
+// The first window pixel inside the page pixel both where a device pixel shows the page
+// pixel under its centre and where it shows the one under its top-left corner; where no pixel
+// is (at 1.25 a grid serves one way only), the first by the centre.
+int32_t FirstInsideToDevice(int32_t page, int32_t percent, int32_t phase) {
+    const int32_t corner = int32_t(FloorDiv(int64_t(phase) + int64_t(page) * percent + 99, 100));
+    const bool centreInside = 200 * int64_t(corner) + 100 < 2 * (int64_t(phase) + int64_t(page + 1) * percent);
+    return centreInside ? corner : EdgeToDevice(page, percent, phase);
+}
+
 int32_t PhaseOf(int32_t origin, int32_t percent) {
     const int64_t hundredths = 100 * int64_t(origin);
     return int32_t(hundredths - percent * FloorDiv(hundredths, percent));
@@ -29,6 +38,19 @@ int32_t PhaseOf(int32_t origin, int32_t percent) {
 PageScale ScaleWithPageAt(int32_t percent, Point pageOrigin) {
     if (percent <= 0) percent = UNIT_SCALE;
     return {percent, {PhaseOf(pageOrigin.x, percent), PhaseOf(pageOrigin.y, percent)}};
+}
+
+bool CornerSampledGrid(const PageScale& scale, PageScale& other) {
+    // The pattern of page pixels over device pixels repeats within a hundred page pixels.
+    auto centresShowCorners = [&](int32_t phase) {
+        for (int32_t page = 0; page < 100; ++page) {
+            if (100 * int64_t(CentreToDevice(page, scale.percent, phase)) < phase + int64_t(page) * scale.percent) return false;
+        }
+        return true;
+    };
+    if (scale.percent <= UNIT_SCALE || (centresShowCorners(scale.phase.x) && centresShowCorners(scale.phase.y))) return false;
+    other = {scale.percent, {(scale.phase.x + 50) % scale.percent, (scale.phase.y + 50) % scale.percent}};
+    return true;
 }
 
 Point PageToWindow(const PageScale& scale, Point page) {
@@ -46,7 +68,7 @@ Rect PageToWindow(const PageScale& scale, const Rect& page) {
 Rect PageAreaToWindow(const PageScale& scale, const Rect& page) {
     if (scale.IsUnit()) return page;
     const int32_t p = scale.percent;
-    return {EdgeToDevice(page.left, p, scale.phase.x), EdgeToDevice(page.top, p, scale.phase.y),
+    return {FirstInsideToDevice(page.left, p, scale.phase.x), FirstInsideToDevice(page.top, p, scale.phase.y),
             EdgeToDevice(page.right, p, scale.phase.x), EdgeToDevice(page.bottom, p, scale.phase.y)};
 }
 

@@ -29,13 +29,21 @@ struct PageScale {
 // The scale for a page whose top-left pixel lies at pageOrigin in the window.
 PageScale ScaleWithPageAt(int32_t percent, Point pageOrigin);
 
+// Browsers differ in the page pixel a device pixel across a page pixel's edge shows: the one
+// under the device pixel's centre, or the one under its top-left corner, which is the first
+// way with the page's grid half a device pixel later. At most scales the device pixel under
+// a page pixel's centre shows that page pixel either way; where it does not (1.25), other
+// becomes the scale with the later grid, and the page is to be looked for in both.
+bool CornerSampledGrid(const PageScale& scale, PageScale& other);
+
 // The window pixel under the centre of a page pixel, and the window pixels a page rectangle
 // covers (right and bottom included, as capture rectangles are).
 Point PageToWindow(const PageScale& scale, Point page);
 Rect PageToWindow(const PageScale& scale, const Rect& page);
 // The window area of a page area whose right and bottom are edges, not pixels, as click
 // regions are: its right and bottom stay edges. A point clicked anywhere in it lands on the
-// page inside the area, never on the page pixel past its edge.
+// page inside the area, never on the page pixel past its edge, whichever page pixel the
+// browser gives a device pixel across an edge (see CornerSampledGrid).
 Rect PageAreaToWindow(const PageScale& scale, const Rect& page);
 // The page pixels whose centres a window rectangle holds (none: right below left).
 Rect WindowToPage(const PageScale& scale, const Rect& window);

@@ -275,34 +275,56 @@ int GameScreen::FindAtSomeScale() {
     const Rect area = SearchArea(PageLength(kept, d.windowRect.Width(), false), PageLength(kept, d.windowRect.Height(), true));
     FindHomeIcon();
     int kind = FindAnchor(area);
-    if (kind != SCREEN_NONE || d.homeIconFound || local) return kind;
+    if (kind != SCREEN_NONE || local) return kind;
+    // A scale's pixels come on two grids: a browser may draw the game by one and the home icon
+    // by the other (a canvas and a picture). The kept scale's other grid is searched as well,
+    // for the anchors, and for the icon when the kept grid does not show it.
+    const Point origin = PageOrigin();
+    const PageScale own = ScaleWithPageAt(kept.percent, origin);
+    PageScale other = own;
+    if (!(own == kept) || CornerSampledGrid(own, other)) {
+        // The kept scale's own slot is free: the search at the other scales passes it by.
+        const auto at = std::find(std::begin(DEVICE_SCALES), std::end(DEVICE_SCALES), kept.percent);
+        Bitmap& picture = scaledSnapshots_[at == std::end(DEVICE_SCALES) ? 0 : size_t(at - std::begin(DEVICE_SCALES))];
+        kind = FindAtScale(other, kept, area, !d.homeIconFound, picture);
+        if (kind != SCREEN_NONE || d.homeIconFound) return kind;
+    }
+    if (d.homeIconFound) return SCREEN_NONE;
     // A page at another scale: the window's picture in page pixels at each scale in turn, in
     // pictures kept from call to call. Most scales show nothing, so only the areas searched are
     // resampled (the rest once something shows), and the home icon's band, the same on every
     // call, is searched at them once in the six calls that cover the window.
     const bool homeBand = d.searchSector == 1;
-    const Point origin = PageOrigin();
     for (size_t i = 0; i < std::size(DEVICE_SCALES); ++i) {
         if (DEVICE_SCALES[i] == kept.percent) continue;
-        const PageScale scale = ScaleWithPageAt(DEVICE_SCALES[i], origin);
-        d.scale = scale;
-        const Rect scaledArea = WindowToPage(scale, PageToWindow(kept, area));
-        Bitmap& picture = scaledSnapshots_[i];
-        const Bitmap& device = kept.IsUnit() ? snapshot : deviceSnapshot_;
-        if (scale.IsUnit()) picture = device;
-        else if (homeBand) ResampleWindowAreas(device, scale, {HomeIconBand(), scaledArea}, picture);
-        else ResampleWindowAreas(device, scale, {scaledArea}, picture);
-        std::swap(snapshot, picture);
-        if (homeBand) FindHomeIcon();
-        kind = FindAnchor(scaledArea);
-        if (kind != SCREEN_NONE || d.homeIconFound) {
-            // The window's own pixels are in picture now when they were the snapshot.
-            if (!scale.IsUnit()) ResampleWindow(kept.IsUnit() ? picture : deviceSnapshot_, scale, snapshot);
-            return kind;
-        }
-        std::swap(snapshot, picture);
-        d.scale = kept;
+        kind = FindAtScale(ScaleWithPageAt(DEVICE_SCALES[i], origin), kept, area, homeBand, scaledSnapshots_[i]);
+        if (kind != SCREEN_NONE || d.homeIconFound) return kind;
     }
+    return SCREEN_NONE;
+}
+
+// Searches the snapshot resampled at scale for an anchor (and the home icon in its band, with
+// homeBand), picture keeping the resampled pixels from call to call. On a find the scale is
+// kept and the snapshot is the whole window at it; otherwise both are left as they were.
+int GameScreen::FindAtScale(const PageScale& scale, const PageScale& kept, const Rect& area, bool homeBand, Bitmap& picture) {
+    DiscoveryState& d = discovery_;
+    Bitmap& snapshot = imaging_.state.windowSnapshot;
+    d.scale = scale;
+    const Rect scaledArea = WindowToPage(scale, PageToWindow(kept, area));
+    const Bitmap& device = kept.IsUnit() ? snapshot : deviceSnapshot_;
+    if (scale.IsUnit()) picture = device;
+    else if (homeBand) ResampleWindowAreas(device, scale, {HomeIconBand(), scaledArea}, picture);
+    else ResampleWindowAreas(device, scale, {scaledArea}, picture);
+    std::swap(snapshot, picture);
+    if (homeBand) FindHomeIcon();
+    const int kind = FindAnchor(scaledArea);
+    if (kind != SCREEN_NONE || (homeBand && d.homeIconFound)) {
+        // The window's own pixels are in picture now when they were the snapshot.
+        if (!scale.IsUnit()) ResampleWindow(kept.IsUnit() ? picture : deviceSnapshot_, scale, snapshot);
+        return kind;
+    }
+    std::swap(snapshot, picture);
+    d.scale = kept;
     return SCREEN_NONE;
 }
 

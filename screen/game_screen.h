@@ -150,6 +150,7 @@ private:
     Point HomePointOnGamePage() const;
     Rect SearchArea(int32_t width, int32_t height);
     int FindAtSomeScale();
+    int FindAtScale(const PageScale& scale, const PageScale& kept, const Rect& area, bool homeBand, Bitmap& picture);
     Rect HomeIconBand() const;
     void FindHomeIcon();
     Point PageOrigin();

@@ -41,6 +41,22 @@ Bitmap Enlarged(const Bitmap& page, const Case& c, int32_t windowWidth, int32_t 
     return window;
 }
 
+// The same, each device pixel taking the page pixel under its top-left corner, as another
+// browser enlarges a canvas.
+Bitmap EnlargedByCorners(const Bitmap& page, const Case& c, int32_t windowWidth, int32_t windowHeight) {
+    Bitmap window(windowWidth, windowHeight);
+    for (int32_t y = c.origin.y; y < windowHeight; ++y) {
+        const int32_t py = (y - c.origin.y) * 100 / c.percent;
+        if (py >= page.Height()) break;
+        for (int32_t x = c.origin.x; x < windowWidth; ++x) {
+            const int32_t px = (x - c.origin.x) * 100 / c.percent;
+            if (px >= page.Width()) break;
+            window.SetPixel(x, y, page.Pixel(px, py));
+        }
+    }
+    return window;
+}
+
 // The page coordinates of the page's first pixel.
 Point PageStart(const Case& c) { return {c.origin.x * 100 / c.percent, c.origin.y * 100 / c.percent}; }
 
@@ -106,6 +122,32 @@ TEST(PageScale, PagePlacesMapToTheWindowPixelsThatShowThem) {
         EXPECT_EQ(window.Pixel(a.left, a.top), page.Pixel(10, 5));
         EXPECT_EQ(window.Pixel(a.right - 1, a.bottom - 1), page.Pixel(19, 8));
     }
+}
+
+// Where the device pixel under a page pixel's centre may show the page pixel before it (1.25),
+// a page enlarged by corners comes back on the later grid, and is clicked inside its areas.
+TEST(PageScale, APageEnlargedByCornersComesBackOnTheLaterGrid) {
+    const Bitmap page = NumberedPage(61, 37);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << c.percent << " at " << c.origin.x << "," << c.origin.y);
+        const Bitmap window = EnlargedByCorners(page, c, 200, 200);
+        PageScale scale = ScaleWithPageAt(c.percent, c.origin), later;
+        const bool twoGrids = CornerSampledGrid(scale, later);
+        EXPECT_EQ(twoGrids, c.percent == 125);
+        if (twoGrids) scale = later;
+        const Bitmap back = ResampleWindow(window, scale);
+        const Rect first = WindowToPage(scale, {c.origin.x, c.origin.y, c.origin.x, c.origin.y});
+        const Point start{first.left, first.top};
+        ASSERT_GE(back.Width(), start.x + page.Width());
+        ASSERT_GE(back.Height(), start.y + page.Height());
+        for (int32_t y = 0; y < page.Height(); ++y)
+            for (int32_t x = 0; x < page.Width(); ++x) ASSERT_EQ(back.Pixel(start.x + x, start.y + y), page.Pixel(x, y));
+        const Rect a = PageAreaToWindow(scale, {start.x + 10, start.y + 5, start.x + 20, start.y + 9});
+        EXPECT_EQ(window.Pixel(a.left, a.top), page.Pixel(10, 5));
+        EXPECT_EQ(window.Pixel(a.right - 1, a.bottom - 1), page.Pixel(19, 8));
+    }
+    PageScale other;
+    EXPECT_FALSE(CornerSampledGrid(ScaleWithPageAt(UNIT_SCALE, {1, 20}), other));
 }
 
 TEST(PageScale, TheUnitScaleLeavesEverythingAlone) {

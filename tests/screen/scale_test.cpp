@@ -159,6 +159,34 @@ TEST_F(ScaledPlay, AScaleChangeIsFoundAgainWithoutClickingTheOldPlaces) {
     EXPECT_EQ(scaled.screen.GetAnchor(), unit.screen.GetAnchor());
 }
 
+// Firefox at 1.25 fills each device pixel of the game's canvas with the page pixel under the
+// device pixel's top-left corner, and its home icon with the one under its centre, as the
+// other shots have both: the game is found on the one grid, the icon on the other. The shot
+// is of the screen, in the window where the page starts one device row past a page pixel's.
+TEST(DeviceScale, AGameDrawnByPixelCornersIsFoundAndClickedOnThePage) {
+    constexpr Point FRAME{1, 126};
+    World unit, scaled;
+    unit.AddBrowser(Plan("menu2", 100, FRAME));
+    ASSERT_TRUE(unit.LocateWithin());
+    const Reading want = Read(unit, FRAME, 100);
+    const WindowHandle browser = scaled.AddBrowser(Plan("scaled/menu125_corners", 125, FRAME));
+    ASSERT_TRUE(scaled.LocateWithin(14));
+    EXPECT_EQ(scaled.screen.ScalePercent(), 125);
+    const Reading got = Read(scaled, FRAME, 125);
+    EXPECT_EQ(got.kind, want.kind);
+    EXPECT_EQ(got.state, want.state);
+    EXPECT_LE(std::abs(got.anchorOnPage.x - want.anchorOnPage.x), 1);
+    EXPECT_LE(std::abs(got.anchorOnPage.y - want.anchorOnPage.y), 1);
+    scaled.shared.autoPlay = true;
+    scaled.desktop.ClearInputs();
+    ASSERT_EQ(scaled.screen.PlayActions({PLAY_BUTTON}).elements, std::vector<int>{PLAY_BUTTON});
+    const std::vector<Point> clicks = scaled.ClickPoints(browser);
+    ASSERT_EQ(clicks.size(), 1u);
+    Rect play = unit.screen.regions[PLAY_BUTTON];
+    play = {play.left - FRAME.x, play.top - FRAME.y, play.right - FRAME.x, play.bottom - FRAME.y};
+    EXPECT_TRUE(Inside(OnPage(clicks[0], FRAME, 125), play));
+}
+
 // 1.33 is no scale a desktop offers and its pictures do not match: searched, never clicked.
 TEST(DeviceScale, APageAtAnUnofferedScaleIsSearchedForAndNotClicked) {
     World world;
