@@ -19,15 +19,6 @@ int32_t EdgeToDevice(int32_t page, int32_t percent, int32_t phase) {
     return int32_t(FloorDiv(2 * int64_t(phase) + 2 * int64_t(page) * percent - 100 + 199, 200));
 }
 
-// The first window pixel inside the page pixel both where a device pixel shows the page
-// pixel under its centre and where it shows the one under its top-left corner; where no pixel
-// is (at 1.25 a grid serves one way only), the first by the centre.
-int32_t FirstInsideToDevice(int32_t page, int32_t percent, int32_t phase) {
-    const int32_t corner = int32_t(FloorDiv(int64_t(phase) + int64_t(page) * percent + 99, 100));
-    const bool centreInside = 200 * int64_t(corner) + 100 < 2 * (int64_t(phase) + int64_t(page + 1) * percent);
-    return centreInside ? corner : EdgeToDevice(page, percent, phase);
-}
-
 int32_t PhaseOf(int32_t origin, int32_t percent) {
     const int64_t hundredths = 100 * int64_t(origin);
     return int32_t(hundredths - percent * FloorDiv(hundredths, percent));
@@ -68,8 +59,10 @@ Rect PageToWindow(const PageScale& scale, const Rect& page) {
 Rect PageAreaToWindow(const PageScale& scale, const Rect& page) {
     if (scale.IsUnit()) return page;
     const int32_t p = scale.percent;
-    return {FirstInsideToDevice(page.left, p, scale.phase.x), FirstInsideToDevice(page.top, p, scale.phase.y),
-            EdgeToDevice(page.right, p, scale.phase.x), EdgeToDevice(page.bottom, p, scale.phase.y)};
+    // A page pixel in from each edge, where the area has room for it.
+    const int32_t inX = page.right - page.left > 2 ? 1 : 0, inY = page.bottom - page.top > 2 ? 1 : 0;
+    return {EdgeToDevice(page.left + inX, p, scale.phase.x), EdgeToDevice(page.top + inY, p, scale.phase.y),
+            EdgeToDevice(page.right - inX, p, scale.phase.x), EdgeToDevice(page.bottom - inY, p, scale.phase.y)};
 }
 
 Rect WindowToPage(const PageScale& scale, const Rect& window) {

@@ -42,8 +42,11 @@ Point PageToWindow(const PageScale& scale, Point page);
 Rect PageToWindow(const PageScale& scale, const Rect& page);
 // The window area of a page area whose right and bottom are edges, not pixels, as click
 // regions are: its right and bottom stay edges. A point clicked anywhere in it lands on the
-// page inside the area, never on the page pixel past its edge, whichever page pixel the
-// browser gives a device pixel across an edge (see CornerSampledGrid).
+// page inside the area, never on the page pixel past its edge. It keeps a page pixel from
+// the area's edges (when the area has room): a browser may fill a device pixel across a page
+// pixel's edge with either page pixel (see CornerSampledGrid), and a page that starts between
+// whole page pixels gets the device pixel pressed as the page point it rounds to, one off
+// the page pixel shown there.
 Rect PageAreaToWindow(const PageScale& scale, const Rect& page);
 // The page pixels whose centres a window rectangle holds (none: right below left).
 Rect WindowToPage(const PageScale& scale, const Rect& window);

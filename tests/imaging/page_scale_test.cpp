@@ -116,11 +116,11 @@ TEST(PageScale, PagePlacesMapToTheWindowPixelsThatShowThem) {
         EXPECT_EQ(window.Pixel(w.left, w.top), page.Pixel(10, 5));
         EXPECT_EQ(window.Pixel(w.right, w.bottom), page.Pixel(20, 9));
         EXPECT_EQ(WindowToPage(scale, w), r);
-        // As a click area, its right and bottom are edges: no point clicked in its window
-        // area shows the page pixel past them.
+        // As a click area, its right and bottom are edges: points clicked in its window area
+        // show page pixels inside it, a page pixel in from its edges.
         const Rect a = PageAreaToWindow(scale, r);
-        EXPECT_EQ(window.Pixel(a.left, a.top), page.Pixel(10, 5));
-        EXPECT_EQ(window.Pixel(a.right - 1, a.bottom - 1), page.Pixel(19, 8));
+        EXPECT_EQ(window.Pixel(a.left, a.top), page.Pixel(11, 6));
+        EXPECT_EQ(window.Pixel(a.right - 1, a.bottom - 1), page.Pixel(18, 7));
     }
 }
 
@@ -142,9 +142,12 @@ TEST(PageScale, APageEnlargedByCornersComesBackOnTheLaterGrid) {
         ASSERT_GE(back.Height(), start.y + page.Height());
         for (int32_t y = 0; y < page.Height(); ++y)
             for (int32_t x = 0; x < page.Width(); ++x) ASSERT_EQ(back.Pixel(start.x + x, start.y + y), page.Pixel(x, y));
+        // The area's corners show page pixels inside it (NumberedPage numbers them).
         const Rect a = PageAreaToWindow(scale, {start.x + 10, start.y + 5, start.x + 20, start.y + 9});
-        EXPECT_EQ(window.Pixel(a.left, a.top), page.Pixel(10, 5));
-        EXPECT_EQ(window.Pixel(a.right - 1, a.bottom - 1), page.Pixel(19, 8));
+        for (const Point corner : {Point{a.left, a.top}, Point{a.right - 1, a.bottom - 1}}) {
+            const uint32_t shown = window.Pixel(corner.x, corner.y) - 1;
+            EXPECT_TRUE(shown % 1000 >= 10 && shown % 1000 < 20 && shown / 1000 >= 5 && shown / 1000 < 9) << shown;
+        }
     }
     PageScale other;
     EXPECT_FALSE(CornerSampledGrid(ScaleWithPageAt(UNIT_SCALE, {1, 20}), other));
