@@ -170,6 +170,7 @@ private:
     std::vector<Rect> CellRectsInBoardImage() const;
     std::vector<bool> MovingCells();
     void ForgetPlayedTiles(const std::vector<int>& path);
+    bool ShowsLastWordUnplayed(const std::string& seen);
     void MoveSelectionOn();
 
     Desktop& desktop_;
@@ -187,6 +188,13 @@ private:
     BoardPictures pictures_;
     BoardMotion motion_;
     bool tilesFalling_ = false;
+    // The cells and letters of the last word entered, until a reading shows it gone.
+    struct PlayedWord {
+        std::vector<int> cells;
+        std::string letters;
+        uint32_t tick = 0;
+    };
+    PlayedWord lastWord_;
     // The first tile of a word the fence stopped part way, its tiles left chosen in the game;
     // -1 for none.
     int chosenLeft_ = -1;
