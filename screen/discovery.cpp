@@ -242,7 +242,10 @@ Point GameScreen::HomePointOnGamePage() const {
 // the centre; once located, only the 50 x 50 pixels around the last hit.
 Rect GameScreen::SearchArea(int32_t w, int32_t h) {
     DiscoveryState& d = discovery_;
-    if (++d.searchSector >= LOCAL_SECTOR) d.searchSector = 1;
+    if (++d.searchSector >= LOCAL_SECTOR) {
+        d.searchSector = 1;
+        ++d.searchCycle;
+    }
     if (d.gameAreaFound && d.screenKind != SCREEN_HOME_ICON && d.screenKind != SCREEN_HOME_REMEMBERED) {
         d.searchSector = LOCAL_SECTOR;
         const Point a = d.anchorHit;
@@ -276,18 +279,27 @@ int GameScreen::FindAtSomeScale() {
     FindHomeIcon();
     int kind = FindAnchor(area);
     if (kind != SCREEN_NONE || local) return kind;
-    // A scale's pixels come on two grids: a browser may draw the game by one and the home icon
-    // by the other (a canvas and a picture). The kept scale's other grid is searched as well,
-    // for the anchors, and for the icon when the kept grid does not show it.
+    // Where a scale's page pixels lie is not certain: a browser may draw the game by one grid
+    // and the home icon by the other (a canvas and a picture), and a tab's page may start a
+    // part of a device row above the line that closes the toolbar, hidden under it. At the
+    // kept scale every such grid is searched, for the anchors, and for the icon when the kept
+    // grid does not show it; at the others one start a cycle of the sectors (the cost of a
+    // call stays that of one grid a scale).
     const Point origin = PageOrigin();
-    const PageScale own = ScaleWithPageAt(kept.percent, origin);
-    PageScale other = own;
-    if (!(own == kept) || CornerSampledGrid(own, other)) {
-        // The kept scale's own slot is free: the search at the other scales passes it by.
-        const auto at = std::find(std::begin(DEVICE_SCALES), std::end(DEVICE_SCALES), kept.percent);
-        Bitmap& picture = scaledSnapshots_[at == std::end(DEVICE_SCALES) ? 0 : size_t(at - std::begin(DEVICE_SCALES))];
-        kind = FindAtScale(other, kept, area, !d.homeIconFound, picture);
-        if (kind != SCREEN_NONE || d.homeIconFound) return kind;
+    const Point starts[] = {origin, {origin.x, origin.y - 1}};
+    const bool partialRow = origin.y > 0;
+    const auto at = std::find(std::begin(DEVICE_SCALES), std::end(DEVICE_SCALES), kept.percent);
+    // The kept scale's own slot is free: the search at the other scales passes it by.
+    Bitmap& keptPicture = scaledSnapshots_[at == std::end(DEVICE_SCALES) ? 0 : size_t(at - std::begin(DEVICE_SCALES))];
+    for (const Point start : starts) {
+        if (!(start == origin) && !partialRow) break;
+        PageScale grids[2] = {ScaleWithPageAt(kept.percent, start)};
+        const int count = CornerSampledGrid(grids[0], grids[1]) ? 2 : 1;
+        for (int g = 0; g < count; ++g) {
+            if (grids[g] == kept) continue;
+            kind = FindAtScale(grids[g], kept, area, !d.homeIconFound, keptPicture);
+            if (kind != SCREEN_NONE || d.homeIconFound) return kind;
+        }
     }
     if (d.homeIconFound) return SCREEN_NONE;
     // A page at another scale: the window's picture in page pixels at each scale in turn, in
@@ -295,9 +307,10 @@ int GameScreen::FindAtSomeScale() {
     // resampled (the rest once something shows), and the home icon's band, the same on every
     // call, is searched at them once in the six calls that cover the window.
     const bool homeBand = d.searchSector == 1;
+    const Point start = partialRow ? starts[d.searchCycle % 2] : origin;
     for (size_t i = 0; i < std::size(DEVICE_SCALES); ++i) {
         if (DEVICE_SCALES[i] == kept.percent) continue;
-        kind = FindAtScale(ScaleWithPageAt(DEVICE_SCALES[i], origin), kept, area, homeBand, scaledSnapshots_[i]);
+        kind = FindAtScale(ScaleWithPageAt(DEVICE_SCALES[i], start), kept, area, homeBand, scaledSnapshots_[i]);
         if (kind != SCREEN_NONE || d.homeIconFound) return kind;
     }
     return SCREEN_NONE;

@@ -48,6 +48,7 @@ struct DiscoveryState {
     bool gameAreaFound = false;
     Point anchorHit;
     int searchSector = 0;  // 1 to 6; 7 = around anchorHit
+    int searchCycle = 0;   // counts the cycles of sectors 1 to 6
     int screenKind = SCREEN_NONE;
     // The device scale the game was found at; every point above is in its page pixels, and
     // the window snapshot is resampled to them.
