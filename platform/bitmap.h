@@ -3,6 +3,7 @@
 // resources all travel as Bitmaps. A default-constructed Bitmap is the null handle.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace pz {
@@ -12,6 +13,18 @@ public:
     Bitmap() = default;
     // A width x height picture, every pixel black. Non-positive sizes give the null bitmap.
     Bitmap(int32_t width, int32_t height);
+    // A moved-from picture is the null bitmap, not a size with no pixels behind it.
+    Bitmap(const Bitmap&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    Bitmap(Bitmap&& other) noexcept
+        : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)), pixels_(std::move(other.pixels_)) {}
+    Bitmap& operator=(Bitmap&& other) noexcept {
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        pixels_ = std::move(other.pixels_);
+        other.pixels_.clear();
+        return *this;
+    }
 
     bool IsNull() const { return width_ <= 0 || height_ <= 0; }
     explicit operator bool() const { return !IsNull(); }

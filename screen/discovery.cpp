@@ -129,6 +129,9 @@ bool GameScreen::LocateGame() {
     StepTolerance tolerance(imaging_.state);
     // What the picture shows is as old as the moment its capture began.
     ClickFence::Reading reading{gameWindow, {}, desktop_.TickCount(), desktop_.Title(gameWindow)};
+    // At another scale the snapshot holds the last picture in page pixels: the capture goes
+    // into the memory of the last one of the window, which FindAtSomeScale hands back.
+    if (!d.scale.IsUnit()) std::swap(imaging_.state.windowSnapshot, deviceSnapshot_);
     if (!desktop_.WindowRect(gameWindow, reading.outer) || !TakeWindowSnapshot(desktop_, imaging_.state, gameWindow)) {
         // No picture of the window: nothing can be said to be there; a window closed since
         // it was chosen is no game at all.
@@ -272,7 +275,7 @@ int GameScreen::FindAtSomeScale() {
     Bitmap& snapshot = imaging_.state.windowSnapshot;
     const PageScale kept = d.scale;
     if (!kept.IsUnit()) {
-        deviceSnapshot_ = std::move(snapshot);
+        std::swap(deviceSnapshot_, snapshot);
         ResampleWindow(deviceSnapshot_, kept, snapshot);
     }
     const Rect area = SearchArea(PageLength(kept, d.windowRect.Width(), false), PageLength(kept, d.windowRect.Height(), true));
