@@ -26,30 +26,16 @@ Bitmap NumberedPage(int32_t width, int32_t height) {
 }
 
 // A window showing the page at origin, each device pixel taking the page pixel under its
-// centre, as a browser enlarges a page drawn with smoothing off.
-Bitmap Enlarged(const Bitmap& page, const Case& c, int32_t windowWidth, int32_t windowHeight) {
+// centre, as a browser enlarges a page drawn with smoothing off, or with corners the one
+// under its top-left corner, as another browser enlarges a canvas.
+Bitmap Enlarged(const Bitmap& page, const Case& c, int32_t windowWidth, int32_t windowHeight, bool corners = false) {
+    auto pagePixel = [&](int32_t device) { return corners ? device * 100 / c.percent : (2 * device + 1) * 100 / (2 * c.percent); };
     Bitmap window(windowWidth, windowHeight);
     for (int32_t y = c.origin.y; y < windowHeight; ++y) {
-        const int32_t py = (2 * (y - c.origin.y) + 1) * 100 / (2 * c.percent);
+        const int32_t py = pagePixel(y - c.origin.y);
         if (py >= page.Height()) break;
         for (int32_t x = c.origin.x; x < windowWidth; ++x) {
-            const int32_t px = (2 * (x - c.origin.x) + 1) * 100 / (2 * c.percent);
-            if (px >= page.Width()) break;
-            window.SetPixel(x, y, page.Pixel(px, py));
-        }
-    }
-    return window;
-}
-
-// The same, each device pixel taking the page pixel under its top-left corner, as another
-// browser enlarges a canvas.
-Bitmap EnlargedByCorners(const Bitmap& page, const Case& c, int32_t windowWidth, int32_t windowHeight) {
-    Bitmap window(windowWidth, windowHeight);
-    for (int32_t y = c.origin.y; y < windowHeight; ++y) {
-        const int32_t py = (y - c.origin.y) * 100 / c.percent;
-        if (py >= page.Height()) break;
-        for (int32_t x = c.origin.x; x < windowWidth; ++x) {
-            const int32_t px = (x - c.origin.x) * 100 / c.percent;
+            const int32_t px = pagePixel(x - c.origin.x);
             if (px >= page.Width()) break;
             window.SetPixel(x, y, page.Pixel(px, py));
         }
@@ -130,7 +116,7 @@ TEST(PageScale, APageEnlargedByCornersComesBackOnTheLaterGrid) {
     const Bitmap page = NumberedPage(61, 37);
     for (const Case& c : CASES) {
         SCOPED_TRACE(testing::Message() << c.percent << " at " << c.origin.x << "," << c.origin.y);
-        const Bitmap window = EnlargedByCorners(page, c, 200, 200);
+        const Bitmap window = Enlarged(page, c, 200, 200, true);
         PageScale scale = ScaleWithPageAt(c.percent, c.origin), later;
         const bool twoGrids = CornerSampledGrid(scale, later);
         EXPECT_EQ(twoGrids, c.percent == 125);

@@ -63,6 +63,16 @@ Point OnPage(Point window, Point frame, int32_t percent) {
     return {(window.x - frame.x) * 100 / percent, (window.y - frame.y) * 100 / percent};
 }
 
+// The menu's PLAY pressed in the scaled world lands inside the button the unit world shows.
+void ExpectPlayClickedOnThePage(World& unit, World& scaled, WindowHandle browser, Point frame, int32_t percent) {
+    ASSERT_EQ(scaled.screen.PlayActions({PLAY_BUTTON}).elements, std::vector<int>{PLAY_BUTTON});
+    const std::vector<Point> clicks = scaled.ClickPoints(browser);
+    ASSERT_EQ(clicks.size(), 1u);
+    Rect play = unit.screen.regions[PLAY_BUTTON];
+    play = {play.left - frame.x, play.top - frame.y, play.right - frame.x, play.bottom - frame.y};
+    EXPECT_TRUE(Inside(OnPage(clicks[0], frame, percent), play));
+}
+
 TEST(DeviceScale, EveryScreenReadsAsAtScaleOne) {
     for (const ScaledShot& s : SHOTS) {
         SCOPED_TRACE(s.shot);
@@ -127,12 +137,7 @@ TEST_F(ScaledPlay, TilesAndButtonsAreClickedWhereThePageShowsThem) {
 TEST_F(ScaledPlay, MenuButtonIsClickedOnThePage) {
     Open("menu2", "scaled/menu150");
     ASSERT_EQ(scaled.screen.LastGameState()[PLAY_BUTTON], 'X');
-    ASSERT_EQ(scaled.screen.PlayActions({PLAY_BUTTON}).elements, std::vector<int>{PLAY_BUTTON});
-    const std::vector<Point> clicks = scaled.ClickPoints(browser);
-    ASSERT_EQ(clicks.size(), 1u);
-    Rect play = unit.screen.regions[PLAY_BUTTON];
-    play = {play.left - FRAME.x, play.top - FRAME.y, play.right - FRAME.x, play.bottom - FRAME.y};
-    EXPECT_TRUE(Inside(OnPage(clicks[0], FRAME, 150), play));
+    ExpectPlayClickedOnThePage(unit, scaled, browser, FRAME, 150);
 }
 
 // The window moved to a screen at scale 1: the browser keeps its size in page pixels, so
@@ -179,12 +184,7 @@ TEST(DeviceScale, AGameDrawnByPixelCornersIsFoundAndClickedOnThePage) {
     EXPECT_LE(std::abs(got.anchorOnPage.y - want.anchorOnPage.y), 1);
     scaled.shared.autoPlay = true;
     scaled.desktop.ClearInputs();
-    ASSERT_EQ(scaled.screen.PlayActions({PLAY_BUTTON}).elements, std::vector<int>{PLAY_BUTTON});
-    const std::vector<Point> clicks = scaled.ClickPoints(browser);
-    ASSERT_EQ(clicks.size(), 1u);
-    Rect play = unit.screen.regions[PLAY_BUTTON];
-    play = {play.left - FRAME.x, play.top - FRAME.y, play.right - FRAME.x, play.bottom - FRAME.y};
-    EXPECT_TRUE(Inside(OnPage(clicks[0], FRAME, 125), play));
+    ExpectPlayClickedOnThePage(unit, scaled, browser, FRAME, 125);
 }
 
 // 1.33 is no scale a desktop offers and its pictures do not match: searched, never clicked.
