@@ -21,12 +21,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A desktop whose screen is one prepared picture; it keeps the time its captures took.
+// Where a browser window shows its page.
+constexpr Point PAGE_AT{1, 20};
+
+// A desktop whose screen is one prepared picture, a browser window with its page at PAGE_AT;
+// it keeps the time its captures took.
 class PictureDesktop : public FakeDesktop {
 public:
     explicit PictureDesktop(Bitmap screen) : screen_(std::move(screen)) {
         FakeWindow window{"Chrome_WidgetWin_1", "Practice", {0, 0, screen_.Width() - 1, screen_.Height() - 1}};
         game = AddWindow(window);
+        // The browser's page child: where the page's pixel grid starts, as the search of a
+        // scaled page takes it from a live browser.
+        FakeWindow page{"Chrome_RenderWidgetHostHWND", "", {PAGE_AT.x, PAGE_AT.y, screen_.Width() - 2, screen_.Height() - 6}};
+        page.visible = false;
+        AddChild(game, page);
         SetForeground(game);
     }
     bool CaptureScreen(const Rect& rect, Bitmap& out) override {
@@ -53,7 +62,7 @@ Bitmap BoardWindowPicture(int64_t percent = 100) {
     const Bitmap page = ReadPng(std::string(PZ_SOURCE_DIR) + "/tests/screen/shots/" + shot + ".png");
     Bitmap window(page.Width() + 3, page.Height() + 26);
     for (int32_t y = 0; y < page.Height(); ++y)
-        for (int32_t x = 0; x < page.Width(); ++x) window.SetPixel(x + 1, y + 20, page.Pixel(x, y));
+        for (int32_t x = 0; x < page.Width(); ++x) window.SetPixel(x + PAGE_AT.x, y + PAGE_AT.y, page.Pixel(x, y));
     return window;
 }
 

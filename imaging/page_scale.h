@@ -4,6 +4,7 @@
 // taken at another scale is resampled to one pixel per page pixel first, and the points
 // they find are mapped back to window pixels to be clicked.
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
@@ -28,13 +29,24 @@ struct PageScale {
 // The scale for a page whose top-left pixel lies at pageOrigin in the window.
 PageScale ScaleWithPageAt(int32_t percent, Point pageOrigin);
 
+// Browsers differ in the page pixel a device pixel across a page pixel's edge shows: the one
+// under the device pixel's centre, or the one under its top-left corner, which is the first
+// way with the page's grid half a device pixel later. At most scales the device pixel under
+// a page pixel's centre shows that page pixel either way; where it does not (1.25), other
+// becomes the scale with the later grid, and the page is to be looked for in both.
+bool CornerSampledGrid(const PageScale& scale, PageScale& other);
+
 // The window pixel under the centre of a page pixel, and the window pixels a page rectangle
 // covers (right and bottom included, as capture rectangles are).
 Point PageToWindow(const PageScale& scale, Point page);
 Rect PageToWindow(const PageScale& scale, const Rect& page);
 // The window area of a page area whose right and bottom are edges, not pixels, as click
 // regions are: its right and bottom stay edges. A point clicked anywhere in it lands on the
-// page inside the area, never on the page pixel past its edge.
+// page inside the area, never on the page pixel past its edge. It keeps a page pixel from
+// the area's edges (when the area has room): a browser may fill a device pixel across a page
+// pixel's edge with either page pixel (see CornerSampledGrid), and a page that starts between
+// whole page pixels gets the device pixel pressed as the page point it rounds to, one off
+// the page pixel shown there.
 Rect PageAreaToWindow(const PageScale& scale, const Rect& page);
 // The page pixels whose centres a window rectangle holds (none: right below left).
 Rect WindowToPage(const PageScale& scale, const Rect& window);
@@ -46,7 +58,10 @@ int32_t PageLength(const PageScale& scale, int32_t deviceLength, bool vertical);
 // its centre. Pixels outside the source are black.
 void ResamplePageArea(const Bitmap& source, Point sourceAt, const PageScale& scale, const Rect& page, Bitmap& out);
 // The whole window picture in page pixels; out's pixels are reused when it has the size.
+// ResampleWindowAreas fills only the page areas given (clipped to the page) of a picture the
+// size of the whole: the rest is left as it was, for a search that reads only those areas.
 Bitmap ResampleWindow(const Bitmap& window, const PageScale& scale);
 void ResampleWindow(const Bitmap& window, const PageScale& scale, Bitmap& out);
+void ResampleWindowAreas(const Bitmap& window, const PageScale& scale, std::initializer_list<Rect> areas, Bitmap& out);
 
 }  // namespace pz

@@ -19,6 +19,9 @@ constexpr ColorRef PAPER_COLOUR = 0x000000;
 // unless it puts a tile where the board has none.
 constexpr int MISREAD_CELLS = 3;
 constexpr int HALF_BOARD = BOARD_CELLS / 2;
+// A browser may show the board as it was before a word went in for this long after the
+// word's last click: it takes the clicks at once but draws some frames later.
+constexpr uint32_t WORD_DRAWN_WITHIN_MS = 1000;
 const char* const BONUS_BUZZ = "( bonus )";
 
 // The board picture with only its letters' pixels kept: what tells a moving tile. Written
@@ -99,6 +102,12 @@ void GameScreen::SampleBoard() {
 
 void GameScreen::UpdateBoard() {
     const std::string seen = ReadBoard();
+    // A picture from before the last word went in would put its tiles back on the board, and
+    // the next word would be spelled with tiles the game has taken off. Looked at again soon.
+    if (ShowsLastWordUnplayed(seen)) {
+        tilesFalling_ = true;
+        return;
+    }
     // A tile still on its way is no letter of its cell yet.
     std::string fresh = seen;
     const std::vector<bool> moving = MovingCells();
@@ -107,6 +116,23 @@ void GameScreen::UpdateBoard() {
         if (moving[i]) fresh[i] = EMPTY_CELL;
     }
     std::string& board = shared_.currentBoard;
+    // The game lets no tile rest over an empty cell: one seen there has yet to fall, though
+    // it may show in the same place in two pictures when the browser drew no frame between.
+    // It fills no cell the board has empty.
+    if (seen.size() == size_t(BOARD_CELLS)) {
+        for (int column = 0; column < BOARD_COLUMNS; ++column) {
+            bool gapBelow = false;
+            for (int cell = column + (BOARD_ROWS - 1) * BOARD_COLUMNS; cell >= 0; cell -= BOARD_COLUMNS) {
+                const size_t i = size_t(cell);
+                if (seen[i] == EMPTY_CELL) {
+                    gapBelow = true;
+                } else if (gapBelow && (board.size() != size_t(BOARD_CELLS) || board[i] == EMPTY_CELL)) {
+                    fresh[i] = EMPTY_CELL;
+                    tilesFalling_ = true;
+                }
+            }
+        }
+    }
     int changed = 0;
     bool filled = false;
     for (size_t i = 0; i < board.size() && i < fresh.size(); ++i) {
@@ -145,13 +171,31 @@ void GameScreen::UpdateBoard() {
 void GameScreen::ForgetPlayedTiles(const std::vector<int>& path) {
     std::string& board = shared_.currentBoard;
     if (board.size() != size_t(BOARD_CELLS)) return;
+    lastWord_ = {path, {}, desktop_.TickCount()};
+    for (int cell : path) lastWord_.letters.push_back(board[size_t(cell)]);
     for (int cell : path) {
         for (int above = cell; above >= 0; above -= BOARD_COLUMNS) board[size_t(above)] = EMPTY_CELL;
     }
 }
 
+// The reading shows every tile of the last word still in its cell, soon after it was entered.
+// Once a reading shows it gone, or after the time a browser takes to draw it, the word is
+// forgotten: a game that refused it keeps its tiles.
+bool GameScreen::ShowsLastWordUnplayed(const std::string& seen) {
+    PlayedWord& word = lastWord_;
+    if (word.cells.empty()) return false;
+    bool unplayed = desktop_.TickCount() - word.tick < WORD_DRAWN_WITHIN_MS;
+    for (size_t i = 0; unplayed && i < word.cells.size(); ++i) {
+        const size_t cell = size_t(word.cells[i]);
+        unplayed = cell < seen.size() && seen[cell] == word.letters[i];
+    }
+    if (!unplayed) word = {};
+    return unplayed;
+}
+
 void GameScreen::ClearBoard() {
     tilesFalling_ = false;
+    lastWord_ = {};
     chosenLeft_ = -1;  // the game drops a chosen word with its board
     shared_.buzzWord.clear();
     shared_.currentBoard.clear();

@@ -109,6 +109,7 @@ bool GameScreen::LocateGame() {
     }
     d.previousWindowRect = d.windowRect;
     if (gameWindow != d.lastGameWindow) {
+        chosenLeft_ = -1;  // chosen in another window's game
         d.resizedBrowserWindow = 0;
         d.pageSize = {};
         d.homeIconFound = false;
@@ -128,6 +129,9 @@ bool GameScreen::LocateGame() {
     StepTolerance tolerance(imaging_.state);
     // What the picture shows is as old as the moment its capture began.
     ClickFence::Reading reading{gameWindow, {}, desktop_.TickCount(), desktop_.Title(gameWindow)};
+    // At another scale the snapshot holds the last picture in page pixels: the capture goes
+    // into the memory of the last one of the window, which FindAtSomeScale hands back.
+    if (!d.scale.IsUnit()) std::swap(imaging_.state.windowSnapshot, deviceSnapshot_);
     if (!desktop_.WindowRect(gameWindow, reading.outer) || !TakeWindowSnapshot(desktop_, imaging_.state, gameWindow)) {
         // No picture of the window: nothing can be said to be there; a window closed since
         // it was chosen is no game at all.
@@ -241,7 +245,10 @@ Point GameScreen::HomePointOnGamePage() const {
 // the centre; once located, only the 50 x 50 pixels around the last hit.
 Rect GameScreen::SearchArea(int32_t w, int32_t h) {
     DiscoveryState& d = discovery_;
-    if (++d.searchSector >= LOCAL_SECTOR) d.searchSector = 1;
+    if (++d.searchSector >= LOCAL_SECTOR) {
+        d.searchSector = 1;
+        ++d.searchCycle;
+    }
     if (d.gameAreaFound && d.screenKind != SCREEN_HOME_ICON && d.screenKind != SCREEN_HOME_REMEMBERED) {
         d.searchSector = LOCAL_SECTOR;
         const Point a = d.anchorHit;
@@ -268,40 +275,84 @@ int GameScreen::FindAtSomeScale() {
     Bitmap& snapshot = imaging_.state.windowSnapshot;
     const PageScale kept = d.scale;
     if (!kept.IsUnit()) {
-        deviceSnapshot_ = std::move(snapshot);
+        std::swap(deviceSnapshot_, snapshot);
         ResampleWindow(deviceSnapshot_, kept, snapshot);
     }
     const Rect area = SearchArea(PageLength(kept, d.windowRect.Width(), false), PageLength(kept, d.windowRect.Height(), true));
     FindHomeIcon();
     int kind = FindAnchor(area);
-    if (kind != SCREEN_NONE || d.homeIconFound || local) return kind;
-    // A page at another scale: the window's picture in page pixels at each scale in turn,
-    // made in pictures kept from call to call.
-    const Bitmap& device = kept.IsUnit() ? snapshot : deviceSnapshot_;
+    if (kind != SCREEN_NONE || local) return kind;
+    // Where a scale's page pixels lie is not certain: a browser may draw the game by one grid
+    // and the home icon by the other (a canvas and a picture), and a tab's page may start a
+    // part of a device row above the line that closes the toolbar, hidden under it. At the
+    // kept scale every such grid is searched, for the anchors, and for the icon when the kept
+    // grid does not show it; at the others one start a cycle of the sectors (the cost of a
+    // call stays that of one grid a scale).
     const Point origin = PageOrigin();
+    const Point starts[] = {origin, {origin.x, origin.y - 1}};
+    const bool partialRow = origin.y > 0;
+    const auto at = std::find(std::begin(DEVICE_SCALES), std::end(DEVICE_SCALES), kept.percent);
+    // The kept scale's own slot is free: the search at the other scales passes it by.
+    Bitmap& keptPicture = scaledSnapshots_[at == std::end(DEVICE_SCALES) ? 0 : size_t(at - std::begin(DEVICE_SCALES))];
+    for (const Point start : starts) {
+        if (!(start == origin) && !partialRow) break;
+        PageScale grids[2] = {ScaleWithPageAt(kept.percent, start)};
+        const int count = CornerSampledGrid(grids[0], grids[1]) ? 2 : 1;
+        for (int g = 0; g < count; ++g) {
+            if (grids[g] == kept) continue;
+            kind = FindAtScale(grids[g], kept, area, !d.homeIconFound, keptPicture);
+            if (kind != SCREEN_NONE || d.homeIconFound) return kind;
+        }
+    }
+    if (d.homeIconFound) return SCREEN_NONE;
+    // A page at another scale: the window's picture in page pixels at each scale in turn, in
+    // pictures kept from call to call. Most scales show nothing, so only the areas searched are
+    // resampled (the rest once something shows), and the home icon's band, the same on every
+    // call, is searched at them once in the six calls that cover the window.
+    const bool homeBand = d.searchSector == 1;
+    const Point start = partialRow ? starts[d.searchCycle % 2] : origin;
     for (size_t i = 0; i < std::size(DEVICE_SCALES); ++i) {
         if (DEVICE_SCALES[i] == kept.percent) continue;
-        const PageScale scale = ScaleWithPageAt(DEVICE_SCALES[i], origin);
-        Bitmap& picture = scaledSnapshots_[i];
-        if (scale.IsUnit()) picture = device;
-        else ResampleWindow(device, scale, picture);
-        std::swap(snapshot, picture);
-        d.scale = scale;
-        FindHomeIcon();
-        kind = FindAnchor(WindowToPage(scale, PageToWindow(kept, area)));
+        kind = FindAtScale(ScaleWithPageAt(DEVICE_SCALES[i], start), kept, area, homeBand, scaledSnapshots_[i]);
         if (kind != SCREEN_NONE || d.homeIconFound) return kind;
-        std::swap(snapshot, picture);
-        d.scale = kept;
     }
     return SCREEN_NONE;
 }
 
-// The home icon in its band, at the scale in use.
+// Searches the snapshot resampled at scale for an anchor (and the home icon in its band, with
+// homeBand), picture keeping the resampled pixels from call to call. On a find the scale is
+// kept and the snapshot is the whole window at it; otherwise both are left as they were.
+int GameScreen::FindAtScale(const PageScale& scale, const PageScale& kept, const Rect& area, bool homeBand, Bitmap& picture) {
+    DiscoveryState& d = discovery_;
+    Bitmap& snapshot = imaging_.state.windowSnapshot;
+    d.scale = scale;
+    const Rect scaledArea = WindowToPage(scale, PageToWindow(kept, area));
+    const Bitmap& device = kept.IsUnit() ? snapshot : deviceSnapshot_;
+    if (scale.IsUnit()) picture = device;
+    else if (homeBand) ResampleWindowAreas(device, scale, {HomeIconBand(), scaledArea}, picture);
+    else ResampleWindowAreas(device, scale, {scaledArea}, picture);
+    std::swap(snapshot, picture);
+    if (homeBand) FindHomeIcon();
+    const int kind = FindAnchor(scaledArea);
+    if (kind != SCREEN_NONE || (homeBand && d.homeIconFound)) {
+        // The window's own pixels are in picture now when they were the snapshot.
+        if (!scale.IsUnit()) ResampleWindow(kept.IsUnit() ? picture : deviceSnapshot_, scale, snapshot);
+        return kind;
+    }
+    std::swap(snapshot, picture);
+    d.scale = kept;
+    return SCREEN_NONE;
+}
+
+// The band at the window's right the home icon is looked for in, at the scale in use.
+Rect GameScreen::HomeIconBand() const {
+    const int32_t w = PageLength(discovery_.scale, discovery_.windowRect.Width(), false);
+    return {w - HOME_ICON_BAND_WIDTH, HOME_ICON_BAND_TOP, w, HOME_ICON_BAND_BOTTOM};
+}
+
 void GameScreen::FindHomeIcon() {
     DiscoveryState& d = discovery_;
-    const int32_t w = PageLength(d.scale, d.windowRect.Width(), false);
-    const Rect homeIconBand{w - HOME_ICON_BAND_WIDTH, HOME_ICON_BAND_TOP, w, HOME_ICON_BAND_BOTTOM};
-    d.homeIconFound = FindTemplateApprox(imaging_, gameWindow, HOME_ICON, d.homeIconPoint, homeIconBand, 15);
+    d.homeIconFound = FindTemplateApprox(imaging_, gameWindow, HOME_ICON, d.homeIconPoint, HomeIconBand(), 15);
 }
 
 // Where the page starts in the game window: in a tabbed window the browser's own rows come

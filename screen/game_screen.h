@@ -48,6 +48,7 @@ struct DiscoveryState {
     bool gameAreaFound = false;
     Point anchorHit;
     int searchSector = 0;  // 1 to 6; 7 = around anchorHit
+    int searchCycle = 0;   // counts the cycles of sectors 1 to 6
     int screenKind = SCREEN_NONE;
     // The device scale the game was found at; every point above is in its page pixels, and
     // the window snapshot is resampled to them.
@@ -153,6 +154,8 @@ private:
     Point HomePointOnGamePage() const;
     Rect SearchArea(int32_t width, int32_t height);
     int FindAtSomeScale();
+    int FindAtScale(const PageScale& scale, const PageScale& kept, const Rect& area, bool homeBand, Bitmap& picture);
+    Rect HomeIconBand() const;
     void FindHomeIcon();
     Point PageOrigin();
     Point GamePageInWindow() const;
@@ -171,6 +174,7 @@ private:
     std::vector<Rect> CellRectsInBoardImage() const;
     std::vector<bool> MovingCells();
     void ForgetPlayedTiles(const std::vector<int>& path);
+    bool ShowsLastWordUnplayed(const std::string& seen);
     void MoveSelectionOn();
 
     Desktop& desktop_;
@@ -188,6 +192,13 @@ private:
     BoardPictures pictures_;
     BoardMotion motion_;
     bool tilesFalling_ = false;
+    // The cells and letters of the last word entered, until a reading shows it gone.
+    struct PlayedWord {
+        std::vector<int> cells;
+        std::string letters;
+        uint32_t tick = 0;
+    };
+    PlayedWord lastWord_;
     // The first tile of a word the fence stopped part way, its tiles left chosen in the game;
     // -1 for none.
     int chosenLeft_ = -1;

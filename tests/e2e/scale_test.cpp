@@ -19,7 +19,7 @@ protected:
     ScaledEndToEnd() : EndToEnd(test::TestXServer::Options{1920, 1200}) {}
 };
 
-TEST_F(ScaledEndToEnd, DISABLED_PlaysAGameAtScaleOneAndAHalfWithNoWordRefused) {
+TEST_F(ScaledEndToEnd, PlaysAGameAtScaleOneAndAHalfWithNoWordRefused) {
     ASSERT_TRUE(s_.StartGame("round=25&seed=61", {"--scale", "1.5"})) << s_.Error();
     ASSERT_TRUE(s_.StartProgram(TestIni(), false)) << s_.Error();
     s_.Activate(s_.Game());

@@ -26,14 +26,16 @@ Bitmap NumberedPage(int32_t width, int32_t height) {
 }
 
 // A window showing the page at origin, each device pixel taking the page pixel under its
-// centre, as a browser enlarges a page drawn with smoothing off.
-Bitmap Enlarged(const Bitmap& page, const Case& c, int32_t windowWidth, int32_t windowHeight) {
+// centre, as a browser enlarges a page drawn with smoothing off, or with corners the one
+// under its top-left corner, as another browser enlarges a canvas.
+Bitmap Enlarged(const Bitmap& page, const Case& c, int32_t windowWidth, int32_t windowHeight, bool corners = false) {
+    auto pagePixel = [&](int32_t device) { return corners ? device * 100 / c.percent : (2 * device + 1) * 100 / (2 * c.percent); };
     Bitmap window(windowWidth, windowHeight);
     for (int32_t y = c.origin.y; y < windowHeight; ++y) {
-        const int32_t py = (2 * (y - c.origin.y) + 1) * 100 / (2 * c.percent);
+        const int32_t py = pagePixel(y - c.origin.y);
         if (py >= page.Height()) break;
         for (int32_t x = c.origin.x; x < windowWidth; ++x) {
-            const int32_t px = (2 * (x - c.origin.x) + 1) * 100 / (2 * c.percent);
+            const int32_t px = pagePixel(x - c.origin.x);
             if (px >= page.Width()) break;
             window.SetPixel(x, y, page.Pixel(px, py));
         }
@@ -59,6 +61,30 @@ TEST(PageScale, AnEnlargedPageComesBackPixelForPixel) {
     }
 }
 
+// Only the areas asked for are made, each as the whole picture has it; an area reaching past
+// the page is cut at its edge.
+TEST(PageScale, AreasResampledAloneMatchTheWholePicture) {
+    const Bitmap page = NumberedPage(61, 37);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << c.percent << " at " << c.origin.x << "," << c.origin.y);
+        const PageScale scale = ScaleWithPageAt(c.percent, c.origin);
+        const Bitmap window = Enlarged(page, c, 120, 90);
+        const Bitmap whole = ResampleWindow(window, scale);
+        Bitmap parts(whole.Width(), whole.Height());
+        const uint32_t untouched = 0xabcdef;
+        for (int32_t y = 0; y < parts.Height(); ++y)
+            for (int32_t x = 0; x < parts.Width(); ++x) parts.SetPixel(x, y, untouched);
+        const Rect inside{3, 4, 20, 10}, past{whole.Width() - 5, 20, whole.Width() + 30, 200};
+        ResampleWindowAreas(window, scale, {inside, past}, parts);
+        ASSERT_EQ(parts.Width(), whole.Width());
+        ASSERT_EQ(parts.Height(), whole.Height());
+        auto in = [](const Rect& r, int32_t x, int32_t y) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; };
+        for (int32_t y = 0; y < parts.Height(); ++y)
+            for (int32_t x = 0; x < parts.Width(); ++x)
+                ASSERT_EQ(parts.Pixel(x, y), in(inside, x, y) || in(past, x, y) ? whole.Pixel(x, y) : untouched) << x << "," << y;
+    }
+}
+
 TEST(PageScale, PagePlacesMapToTheWindowPixelsThatShowThem) {
     const Bitmap page = NumberedPage(61, 37);
     for (const Case& c : CASES) {
@@ -76,12 +102,41 @@ TEST(PageScale, PagePlacesMapToTheWindowPixelsThatShowThem) {
         EXPECT_EQ(window.Pixel(w.left, w.top), page.Pixel(10, 5));
         EXPECT_EQ(window.Pixel(w.right, w.bottom), page.Pixel(20, 9));
         EXPECT_EQ(WindowToPage(scale, w), r);
-        // As a click area, its right and bottom are edges: no point clicked in its window
-        // area shows the page pixel past them.
+        // As a click area, its right and bottom are edges: points clicked in its window area
+        // show page pixels inside it, a page pixel in from its edges.
         const Rect a = PageAreaToWindow(scale, r);
-        EXPECT_EQ(window.Pixel(a.left, a.top), page.Pixel(10, 5));
-        EXPECT_EQ(window.Pixel(a.right - 1, a.bottom - 1), page.Pixel(19, 8));
+        EXPECT_EQ(window.Pixel(a.left, a.top), page.Pixel(11, 6));
+        EXPECT_EQ(window.Pixel(a.right - 1, a.bottom - 1), page.Pixel(18, 7));
     }
+}
+
+// Where the device pixel under a page pixel's centre may show the page pixel before it (1.25),
+// a page enlarged by corners comes back on the later grid, and is clicked inside its areas.
+TEST(PageScale, APageEnlargedByCornersComesBackOnTheLaterGrid) {
+    const Bitmap page = NumberedPage(61, 37);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << c.percent << " at " << c.origin.x << "," << c.origin.y);
+        const Bitmap window = Enlarged(page, c, 200, 200, true);
+        PageScale scale = ScaleWithPageAt(c.percent, c.origin), later;
+        const bool twoGrids = CornerSampledGrid(scale, later);
+        EXPECT_EQ(twoGrids, c.percent == 125);
+        if (twoGrids) scale = later;
+        const Bitmap back = ResampleWindow(window, scale);
+        const Rect first = WindowToPage(scale, {c.origin.x, c.origin.y, c.origin.x, c.origin.y});
+        const Point start{first.left, first.top};
+        ASSERT_GE(back.Width(), start.x + page.Width());
+        ASSERT_GE(back.Height(), start.y + page.Height());
+        for (int32_t y = 0; y < page.Height(); ++y)
+            for (int32_t x = 0; x < page.Width(); ++x) ASSERT_EQ(back.Pixel(start.x + x, start.y + y), page.Pixel(x, y));
+        // The area's corners show page pixels inside it (NumberedPage numbers them).
+        const Rect a = PageAreaToWindow(scale, {start.x + 10, start.y + 5, start.x + 20, start.y + 9});
+        for (const Point corner : {Point{a.left, a.top}, Point{a.right - 1, a.bottom - 1}}) {
+            const uint32_t shown = window.Pixel(corner.x, corner.y) - 1;
+            EXPECT_TRUE(shown % 1000 >= 10 && shown % 1000 < 20 && shown / 1000 >= 5 && shown / 1000 < 9) << shown;
+        }
+    }
+    PageScale other;
+    EXPECT_FALSE(CornerSampledGrid(ScaleWithPageAt(UNIT_SCALE, {1, 20}), other));
 }
 
 TEST(PageScale, TheUnitScaleLeavesEverythingAlone) {

@@ -162,6 +162,47 @@ TEST_F(BoardReader, AReadingIsComparedWithOneAtLeastAFewFramesOlder) {
     EXPECT_EQ(world.shared.currentBoard, BOARD_SEED_7);
 }
 
+// A browser takes the clicks of a word at once but may draw the board some frames later:
+// a picture from before the word went in, or from before the tiles above it began to fall,
+// must not put tiles back where the game has taken them off.
+TEST(BoardAfterAWord, OnlyAPictureDrawnAfterTheWordFillsItsCells) {
+    const std::vector<int> avid = {10, 18, 19, 11};  // and the tiles of 2 and 3 fall into them
+    std::string played = BOARD_SEED_7;
+    for (int cell : {2, 10, 18, 3, 11, 19}) played[size_t(cell)] = '.';
+    struct Case {
+        const char* what;
+        Bitmap picture;
+        uint32_t after;  // ms after the word's last click
+        std::string board;
+        bool falling;
+    };
+    const Case cases[] = {
+        {"the board as before the word", test::Shot("board"), 300, played, true},
+        {"the word's tiles gone, the tiles above not fallen yet", WithoutTiles(avid), 300, played, true},
+        {"the word's tiles still there a second later: the game refused it", test::Shot("board"), 1000,
+         BOARD_SEED_7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameWorld world;
+        const WindowHandle browser = world.AddBrowser(BrowserPlan{"board"});
+        ASSERT_TRUE(world.LocateWithin());
+        world.desktop.SetTickCount(1000);
+        world.screen.ReadGameState();
+        world.shared.autoPlay = true;
+        world.shared.wordList.Insert(-1, "avid");
+        world.shared.wordList.Select(0);
+        ASSERT_EQ(world.screen.PlayActions({PLAY_SELECTED_WORD}).words, std::vector<std::string>{"avid"});
+        ASSERT_EQ(world.shared.currentBoard, played);
+
+        world.ShowPicture(browser, c.picture);
+        world.desktop.SetTickCount(world.desktop.TickCount() + c.after);
+        world.screen.ReadGameState();
+        EXPECT_EQ(world.shared.currentBoard, c.board);
+        EXPECT_EQ(world.screen.TilesFalling(), c.falling);
+    }
+}
+
 TEST_F(BoardReader, AutoPlayWaitsForHalfTheBoard) {
     struct Case {
         int letters;

@@ -78,7 +78,9 @@ TEST_F(MovePlayer, AWordStoppedPartWayIsTakenBackBeforeTheNext) {
     std::vector<Point> clicks = Clicks();
     ASSERT_EQ(clicks.size(), cut + 6);
     EXPECT_EQ(std::vector<Point>(clicks.begin() + cut, clicks.begin() + cut + 5), Centres({10, 10, 18, 19, 11}));
-    // Taken back once: the next word clicks only its own tiles and the button.
+    // Taken back once: the next word clicks only its own tiles and the button. This page
+    // never takes a word in: its tiles are read again once a browser would have drawn it.
+    world.desktop.SetTickCount(world.desktop.TickCount() + 1000);
     world.screen.ReadGameState();
     EXPECT_EQ(world.screen.PlayActions({PLAY_SELECTED_WORD}).words, std::vector<std::string>{"dive"});
     EXPECT_EQ(Clicks().size(), cut + 6 + 5);

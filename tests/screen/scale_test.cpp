@@ -63,6 +63,16 @@ Point OnPage(Point window, Point frame, int32_t percent) {
     return {(window.x - frame.x) * 100 / percent, (window.y - frame.y) * 100 / percent};
 }
 
+// The menu's PLAY pressed in the scaled world lands inside the button the unit world shows.
+void ExpectPlayClickedOnThePage(World& unit, World& scaled, WindowHandle browser, Point frame, int32_t percent) {
+    ASSERT_EQ(scaled.screen.PlayActions({PLAY_BUTTON}).elements, std::vector<int>{PLAY_BUTTON});
+    const std::vector<Point> clicks = scaled.ClickPoints(browser);
+    ASSERT_EQ(clicks.size(), 1u);
+    Rect play = unit.screen.regions[PLAY_BUTTON];
+    play = {play.left - frame.x, play.top - frame.y, play.right - frame.x, play.bottom - frame.y};
+    EXPECT_TRUE(Inside(OnPage(clicks[0], frame, percent), play));
+}
+
 TEST(DeviceScale, EveryScreenReadsAsAtScaleOne) {
     for (const ScaledShot& s : SHOTS) {
         SCOPED_TRACE(s.shot);
@@ -71,8 +81,13 @@ TEST(DeviceScale, EveryScreenReadsAsAtScaleOne) {
         ASSERT_TRUE(unit.LocateWithin());
         const Reading want = Read(unit, s.frame, 100);
         scaled.AddBrowser(Plan(s.shot, s.percent, s.frame));
+        // The call that finds the scale leaves the whole window in page pixels for the
+        // readers, as every later call does.
+        for (int call = 0; call < 7 && scaled.screen.ScalePercent() != s.percent; ++call) scaled.screen.LocateGame();
+        ASSERT_EQ(scaled.screen.ScalePercent(), s.percent);
+        const Bitmap found = scaled.session.imaging.windowSnapshot;
         ASSERT_TRUE(scaled.LocateWithin());
-        EXPECT_EQ(scaled.screen.ScalePercent(), s.percent);
+        EXPECT_TRUE(found == scaled.session.imaging.windowSnapshot);
         const Reading got = Read(scaled, s.frame, s.percent);
         EXPECT_EQ(got.kind, want.kind);
         EXPECT_EQ(got.state, want.state);
@@ -122,12 +137,7 @@ TEST_F(ScaledPlay, TilesAndButtonsAreClickedWhereThePageShowsThem) {
 TEST_F(ScaledPlay, MenuButtonIsClickedOnThePage) {
     Open("menu2", "scaled/menu150");
     ASSERT_EQ(scaled.screen.LastGameState()[PLAY_BUTTON], 'X');
-    ASSERT_EQ(scaled.screen.PlayActions({PLAY_BUTTON}).elements, std::vector<int>{PLAY_BUTTON});
-    const std::vector<Point> clicks = scaled.ClickPoints(browser);
-    ASSERT_EQ(clicks.size(), 1u);
-    Rect play = unit.screen.regions[PLAY_BUTTON];
-    play = {play.left - FRAME.x, play.top - FRAME.y, play.right - FRAME.x, play.bottom - FRAME.y};
-    EXPECT_TRUE(Inside(OnPage(clicks[0], FRAME, 150), play));
+    ExpectPlayClickedOnThePage(unit, scaled, browser, FRAME, 150);
 }
 
 // The window moved to a screen at scale 1: the browser keeps its size in page pixels, so
@@ -152,6 +162,29 @@ TEST_F(ScaledPlay, AScaleChangeIsFoundAgainWithoutClickingTheOldPlaces) {
     scaled.screen.ReadGameState();
     EXPECT_EQ(scaled.shared.currentBoard, BOARD_SEED_7);
     EXPECT_EQ(scaled.screen.GetAnchor(), unit.screen.GetAnchor());
+}
+
+// Firefox at 1.25 fills each device pixel of the game's canvas with the page pixel under the
+// device pixel's top-left corner, and its home icon with the one under its centre, as the
+// other shots have both: the game is found on the one grid, the icon on the other. The shot
+// is of the screen, in the window where the page starts one device row past a page pixel's.
+TEST(DeviceScale, AGameDrawnByPixelCornersIsFoundAndClickedOnThePage) {
+    constexpr Point FRAME{1, 126};
+    World unit, scaled;
+    unit.AddBrowser(Plan("menu2", 100, FRAME));
+    ASSERT_TRUE(unit.LocateWithin());
+    const Reading want = Read(unit, FRAME, 100);
+    const WindowHandle browser = scaled.AddBrowser(Plan("scaled/menu125_corners", 125, FRAME));
+    ASSERT_TRUE(scaled.LocateWithin(14));
+    EXPECT_EQ(scaled.screen.ScalePercent(), 125);
+    const Reading got = Read(scaled, FRAME, 125);
+    EXPECT_EQ(got.kind, want.kind);
+    EXPECT_EQ(got.state, want.state);
+    EXPECT_LE(std::abs(got.anchorOnPage.x - want.anchorOnPage.x), 1);
+    EXPECT_LE(std::abs(got.anchorOnPage.y - want.anchorOnPage.y), 1);
+    scaled.shared.autoPlay = true;
+    scaled.desktop.ClearInputs();
+    ExpectPlayClickedOnThePage(unit, scaled, browser, FRAME, 125);
 }
 
 // 1.33 is no scale a desktop offers and its pictures do not match: searched, never clicked.

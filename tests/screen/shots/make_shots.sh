@@ -36,3 +36,8 @@ end125 1.25 screen=end2&still=1
 end200 2 screen=end3&still=1
 board133 1.33 screen=board&still=1&seed=7
 LIST
+# scaled/menu125_corners.png is taken from the screen, not made here: Firefox fills a canvas
+# at 1.25 in a way headless screenshots do not show. On a virtual screen with openbox:
+#   scripts/practice --browser firefox --scale 1.25 'screen=menu&still=1&menu=2'
+# wait until `plinket-cli watch` has sized the page (1060 x 750), then capture just the page:
+#   plinket-cli capture --rect 1,126,1060,875 --out tests/screen/shots/scaled/menu125_corners.png
