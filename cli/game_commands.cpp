@@ -1,6 +1,7 @@
 // read and watch: what the game screen sees, in a picture or on the live desktop.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -38,17 +39,27 @@ void PrintReading(const GameScreen& screen, const SharedValues& shared, const st
                 state.c_str(), shared.currentBoard.c_str(), shared.buzzWord.c_str(), ScaleText(screen.ScalePercent()).c_str());
 }
 
+// The window and page classes of the browsers a picture can be read as.
+struct PictureBrowser {
+    const char* name;
+    const char* window;
+    const char* page;
+};
+const PictureBrowser PICTURE_BROWSERS[] = {{"chromium", "Chrome_WidgetWin_1", "Chrome_RenderWidgetHostHWND"},
+                                           {"firefox", "MozillaWindowClass", "MozillaWindowClass"}};
+
 // The picture as the snapshot of a browser window at the screen's corner, its page child
 // standing in at the game's page size for the scale (848 x 600 at 1) so that the page is
 // never resized. The scale is the one the picture shows, found by a first look.
-int32_t ReadPicture(const Bitmap& picture, const Look& look, int32_t percent, bool print) {
+DeviceScale ReadPicture(const Bitmap& picture, const Look& look, const PictureBrowser& browser, const DeviceScale& scale,
+                        bool print) {
     FakeDesktop desktop(picture.Width() + 1, picture.Height() + 1);
-    FakeWindow window{"Chrome_WidgetWin_1", "picture", {0, 0, picture.Width(), picture.Height()}};
+    FakeWindow window{browser.window, "picture", {0, 0, picture.Width(), picture.Height()}};
     window.picture = picture;
-    const WindowHandle browser = desktop.AddWindow(window);
-    FakeWindow page{"Chrome_RenderWidgetHostHWND", "", {0, 0, PAGE_W * percent / 100, PAGE_H * percent / 100}};
+    const WindowHandle handle = desktop.AddWindow(window);
+    FakeWindow page{browser.page, "", {0, 0, PAGE_W * scale.x.device / scale.x.page, PAGE_H * scale.y.device / scale.y.page}};
     page.visible = false;
-    desktop.AddChild(browser, page);
+    desktop.AddChild(handle, page);
     Session game(desktop, AppSettings{});
     game.UseLook(look);
     bool found = false;
@@ -56,25 +67,28 @@ int32_t ReadPicture(const Bitmap& picture, const Look& look, int32_t percent, bo
         found = game.screen.LocateGame() && game.screen.CurrentScreenKind() != SCREEN_HOME_ICON &&
                 game.screen.CurrentScreenKind() != SCREEN_HOME_REMEMBERED;
     }
-    if (game.screen.ScalePercent() != percent) return game.screen.ScalePercent();
-    if (!print) return percent;
+    if (!(game.screen.Scale() == scale)) return game.screen.Scale();
+    if (!print) return scale;
     const std::string state = game.screen.ReadGameState();
     PrintReading(game.screen, game.shared, state);
     SetExitCode(game.screen.IsGameLocated() ? EXIT_OK : EXIT_NOT_FOUND);
-    return percent;
+    return scale;
 }
 
-void RunRead(const std::string& path) {
+void RunRead(const std::string& path, const std::string& browserName) {
     std::string error;
     const Bitmap picture = ReadPng(path, &error);
     if (picture.IsNull()) return Fail(("cannot read the picture: " + error).c_str());
+    const auto browser = std::find_if(std::begin(PICTURE_BROWSERS), std::end(PICTURE_BROWSERS),
+                                      [&](const PictureBrowser& b) { return browserName == b.name; });
+    if (browser == std::end(PICTURE_BROWSERS)) return Fail("--browser is chromium or firefox");
     // Only the look is taken from the settings: the reading is the same for every user.
     AppSettings settings;
     settings.look = LoadSettings(CConfig()).look;
     const Look look = OpenLook(WithLookOption(settings).look);
     SayLookNotes(look);
-    const int32_t percent = ReadPicture(picture, look, UNIT_SCALE, false);
-    ReadPicture(picture, look, percent, true);
+    const DeviceScale scale = ReadPicture(picture, look, *browser, DEVICE_SCALES[0], false);
+    ReadPicture(picture, look, *browser, scale, true);
 }
 
 struct WatchOptions {
@@ -124,7 +138,10 @@ void RegisterGameCommands(CLI::App& app) {
     CLI::App* read = app.add_subcommand(
         "read", "Read a window picture as the game screen does: kind, anchor, state, board and buzz word");
     read->add_option("--image", *image, "PNG of a browser window, its top-left corner at the window's")->required();
-    read->callback([image] { RunRead(*image); });
+    // Firefox draws at 175 % on a grid of its own, which a picture does not tell.
+    auto browser = std::make_shared<std::string>("chromium");
+    read->add_option("--browser", *browser, "the browser that drew the picture: chromium or firefox; default: chromium");
+    read->callback([image, browser] { RunRead(*image, *browser); });
 
     auto watch = std::make_shared<WatchOptions>();
     CLI::App* w = app.add_subcommand(

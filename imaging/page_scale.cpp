@@ -9,77 +9,90 @@ namespace {
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// In whole hundredths throughout, so that 1.25 or 1.75 map without rounding drift.
-int32_t CentreToDevice(int32_t page, int32_t percent, int32_t phase) {
-    return int32_t(FloorDiv(2 * int64_t(phase) + (2 * int64_t(page) + 1) * percent, 200));
+// In whole units of 1/r.page of a device pixel throughout, so that 1.25 or 1496 / 848 map
+// without rounding drift.
+int32_t CentreToDevice(int32_t page, const ScaleRatio& r, int32_t phase) {
+    return int32_t(FloorDiv(2 * int64_t(phase) + (2 * int64_t(page) + 1) * r.device, 2 * int64_t(r.page)));
 }
 
 // The first window pixel whose centre lies on the page pixel or after it.
-int32_t EdgeToDevice(int32_t page, int32_t percent, int32_t phase) {
-    return int32_t(FloorDiv(2 * int64_t(phase) + 2 * int64_t(page) * percent - 100 + 199, 200));
+int32_t EdgeToDevice(int32_t page, const ScaleRatio& r, int32_t phase) {
+    return int32_t(FloorDiv(2 * int64_t(phase) + 2 * int64_t(page) * r.device + r.page - 1, 2 * int64_t(r.page)));
 }
 
-int32_t PhaseOf(int32_t origin, int32_t percent) {
-    const int64_t hundredths = 100 * int64_t(origin);
-    return int32_t(hundredths - percent * FloorDiv(hundredths, percent));
+// The first page pixel whose centre lies at or after the window pixel's left edge.
+int32_t FirstPageAt(int32_t device, const ScaleRatio& r, int32_t phase) {
+    return int32_t(FloorDiv(2 * int64_t(r.page) * device - 2 * int64_t(phase) + r.device - 1, 2 * int64_t(r.device)));
 }
+
+int32_t PhaseOf(int32_t origin, const ScaleRatio& r) {
+    const int64_t units = int64_t(r.page) * origin;
+    return int32_t(units - r.device * FloorDiv(units, r.device));
+}
+
+bool Valid(const ScaleRatio& r) { return r.device > 0 && r.page > 0; }
 
 }  // namespace
 
-PageScale ScaleWithPageAt(int32_t percent, Point pageOrigin) {
-    if (percent <= 0) percent = UNIT_SCALE;
-    return {percent, {PhaseOf(pageOrigin.x, percent), PhaseOf(pageOrigin.y, percent)}};
+int32_t DeviceScale::Percent() const {
+    return x.page <= 0 ? UNIT_SCALE : int32_t((2 * int64_t(UNIT_SCALE) * x.device + x.page) / (2 * int64_t(x.page)));
+}
+
+PageScale ScaleWithPageAt(const DeviceScale& scale, Point pageOrigin) {
+    if (!Valid(scale.x) || !Valid(scale.y)) return {};
+    return {scale, {PhaseOf(pageOrigin.x, scale.x), PhaseOf(pageOrigin.y, scale.y)}};
 }
 
 bool CornerSampledGrid(const PageScale& scale, PageScale& other) {
-    // The pattern of page pixels over device pixels repeats within a hundred page pixels.
-    auto centresShowCorners = [&](int32_t phase) {
-        for (int32_t page = 0; page < 100; ++page) {
-            if (100 * int64_t(CentreToDevice(page, scale.percent, phase)) < phase + int64_t(page) * scale.percent) return false;
+    // The pattern of page pixels over device pixels repeats every r.page page pixels.
+    auto centresShowCorners = [](const ScaleRatio& r, int32_t phase) {
+        for (int32_t page = 0; page < r.page; ++page) {
+            if (int64_t(r.page) * CentreToDevice(page, r, phase) < phase + int64_t(page) * r.device) return false;
         }
         return true;
     };
-    if (scale.percent <= UNIT_SCALE || (centresShowCorners(scale.phase.x) && centresShowCorners(scale.phase.y))) return false;
-    other = {scale.percent, {(scale.phase.x + 50) % scale.percent, (scale.phase.y + 50) % scale.percent}};
+    const DeviceScale& d = scale.device;
+    if (d.x.device <= d.x.page || (centresShowCorners(d.x, scale.phase.x) && centresShowCorners(d.y, scale.phase.y))) {
+        return false;
+    }
+    other = {d, {(scale.phase.x + d.x.page / 2) % d.x.device, (scale.phase.y + d.y.page / 2) % d.y.device}};
     return true;
 }
 
 Point PageToWindow(const PageScale& scale, Point page) {
     if (scale.IsUnit()) return page;
-    return {CentreToDevice(page.x, scale.percent, scale.phase.x), CentreToDevice(page.y, scale.percent, scale.phase.y)};
+    const DeviceScale& d = scale.device;
+    return {CentreToDevice(page.x, d.x, scale.phase.x), CentreToDevice(page.y, d.y, scale.phase.y)};
 }
 
 Rect PageToWindow(const PageScale& scale, const Rect& page) {
     if (scale.IsUnit()) return page;
-    const int32_t p = scale.percent;
-    return {EdgeToDevice(page.left, p, scale.phase.x), EdgeToDevice(page.top, p, scale.phase.y),
-            EdgeToDevice(page.right + 1, p, scale.phase.x) - 1, EdgeToDevice(page.bottom + 1, p, scale.phase.y) - 1};
+    const DeviceScale& d = scale.device;
+    return {EdgeToDevice(page.left, d.x, scale.phase.x), EdgeToDevice(page.top, d.y, scale.phase.y),
+            EdgeToDevice(page.right + 1, d.x, scale.phase.x) - 1, EdgeToDevice(page.bottom + 1, d.y, scale.phase.y) - 1};
 }
 
 Rect PageAreaToWindow(const PageScale& scale, const Rect& page) {
     if (scale.IsUnit()) return page;
-    const int32_t p = scale.percent;
+    const DeviceScale& d = scale.device;
     // A page pixel in from each edge, where the area has room for it.
     const int32_t inX = page.right - page.left > 2 ? 1 : 0, inY = page.bottom - page.top > 2 ? 1 : 0;
-    return {EdgeToDevice(page.left + inX, p, scale.phase.x), EdgeToDevice(page.top + inY, p, scale.phase.y),
-            EdgeToDevice(page.right - inX, p, scale.phase.x), EdgeToDevice(page.bottom - inY, p, scale.phase.y)};
+    return {EdgeToDevice(page.left + inX, d.x, scale.phase.x), EdgeToDevice(page.top + inY, d.y, scale.phase.y),
+            EdgeToDevice(page.right - inX, d.x, scale.phase.x), EdgeToDevice(page.bottom - inY, d.y, scale.phase.y)};
 }
 
 Rect WindowToPage(const PageScale& scale, const Rect& window) {
     if (scale.IsUnit()) return window;
-    // The first page pixel whose centre lies at or after a window pixel, in whole hundredths.
-    auto first = [&](int32_t device, int32_t phase) {
-        return int32_t(FloorDiv(200 * int64_t(device) - 2 * int64_t(phase) - scale.percent + 2 * scale.percent - 1,
-                                2 * int64_t(scale.percent)));
-    };
-    return {first(window.left, scale.phase.x), first(window.top, scale.phase.y),
-            first(window.right + 1, scale.phase.x) - 1, first(window.bottom + 1, scale.phase.y) - 1};
+    const DeviceScale& d = scale.device;
+    return {FirstPageAt(window.left, d.x, scale.phase.x), FirstPageAt(window.top, d.y, scale.phase.y),
+            FirstPageAt(window.right + 1, d.x, scale.phase.x) - 1, FirstPageAt(window.bottom + 1, d.y, scale.phase.y) - 1};
 }
 
 int32_t PageLength(const PageScale& scale, int32_t deviceLength, bool vertical) {
+    const ScaleRatio& r = vertical ? scale.device.y : scale.device.x;
     const int32_t phase = vertical ? scale.phase.y : scale.phase.x;
     if (deviceLength <= 0) return 0;
-    return int32_t(FloorDiv(100 * int64_t(deviceLength) - phase, scale.percent));
+    return int32_t(FloorDiv(int64_t(r.page) * deviceLength - phase, r.device));
 }
 
 namespace {
@@ -92,10 +105,10 @@ void ResampleInto(const Bitmap& source, Point sourceAt, const PageScale& scale, 
     if (width <= 0 || height <= 0) return;
     std::vector<int32_t> columns(static_cast<size_t>(width));
     for (int32_t x = 0; x < width; ++x) {
-        columns[size_t(x)] = CentreToDevice(page.left + x, scale.percent, scale.phase.x) - sourceAt.x;
+        columns[size_t(x)] = CentreToDevice(page.left + x, scale.device.x, scale.phase.x) - sourceAt.x;
     }
     for (int32_t y = 0; y < height; ++y) {
-        const int32_t sy = CentreToDevice(page.top + y, scale.percent, scale.phase.y) - sourceAt.y;
+        const int32_t sy = CentreToDevice(page.top + y, scale.device.y, scale.phase.y) - sourceAt.y;
         uint32_t* to = out.Row(outAt.y + y) + outAt.x;
         if (sy < 0 || sy >= source.Height()) {
             std::fill(to, to + width, 0u);

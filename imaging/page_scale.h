@@ -11,29 +11,55 @@
 
 namespace pz {
 
-// The scales desktops offer, in hundredths; the first is the one pages were made for.
-constexpr int32_t DEVICE_SCALES[] = {100, 125, 150, 175, 200};
+// Device pixels per page pixel one way, as the exact ratio device / page. page is even, so
+// that half a device pixel is a whole number of the phase's units.
+struct ScaleRatio {
+    int32_t device = 1;
+    int32_t page = 1;
+    friend bool operator==(const ScaleRatio&, const ScaleRatio&) = default;
+};
+
+// How a browser draws a page each way. Most draw a page pixel the same size both ways; one
+// that snaps a picture's edges to whole device pixels draws it at the ratio of its snapped
+// size to its size in page pixels, which differs a little between the two ways.
+struct DeviceScale {
+    ScaleRatio x, y;
+    // Rounded to whole hundredths, for display (176 for 1496 / 848).
+    int32_t Percent() const;
+    friend bool operator==(const DeviceScale&, const DeviceScale&) = default;
+};
+
 constexpr int32_t UNIT_SCALE = 100;
+constexpr DeviceScale ScaleOfPercent(int32_t percent) {
+    return {{percent, UNIT_SCALE}, {percent, UNIT_SCALE}};
+}
+// The scales desktops offer, in hundredths; the first is the one pages were made for.
+constexpr DeviceScale DEVICE_SCALES[] = {ScaleOfPercent(100), ScaleOfPercent(125), ScaleOfPercent(150),
+                                         ScaleOfPercent(175), ScaleOfPercent(200)};
 
 // A scale and where the page's pixel grid lies in the window. Page coordinates are window
-// coordinates divided by the scale, with the grid shifted (phase, in hundredths of a device
-// pixel, below one page pixel) so that the page's first pixel starts a page pixel: a page
-// drawn from whole page pixels then comes back from its window picture unchanged.
+// coordinates divided by the scale, with the grid shifted (phase, in 1/page of a device
+// pixel each way, below one page pixel) so that the page's first pixel starts a page pixel:
+// a page drawn from whole page pixels then comes back from its window picture unchanged.
 struct PageScale {
-    int32_t percent = UNIT_SCALE;
+    DeviceScale device = ScaleOfPercent(UNIT_SCALE);
     Point phase;
-    bool IsUnit() const { return percent == UNIT_SCALE && phase.x == 0 && phase.y == 0; }
+    int32_t Percent() const { return device.Percent(); }
+    bool IsUnit() const {
+        return device.x.device == device.x.page && device.y.device == device.y.page && phase.x == 0 && phase.y == 0;
+    }
     friend bool operator==(const PageScale&, const PageScale&) = default;
 };
 
 // The scale for a page whose top-left pixel lies at pageOrigin in the window.
-PageScale ScaleWithPageAt(int32_t percent, Point pageOrigin);
+PageScale ScaleWithPageAt(const DeviceScale& scale, Point pageOrigin);
 
 // Browsers differ in the page pixel a device pixel across a page pixel's edge shows: the one
 // under the device pixel's centre, or the one under its top-left corner, which is the first
 // way with the page's grid half a device pixel later. At most scales the device pixel under
-// a page pixel's centre shows that page pixel either way; where it does not (1.25), other
-// becomes the scale with the later grid, and the page is to be looked for in both.
+// a page pixel's centre shows that page pixel either way; where it does not (1.25, Firefox's
+// 175 %), other becomes the scale with the later grid, and the page is to be looked for in
+// both.
 bool CornerSampledGrid(const PageScale& scale, PageScale& other);
 
 // The window pixel under the centre of a page pixel, and the window pixels a page rectangle

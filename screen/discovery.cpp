@@ -45,6 +45,34 @@ const SizedBrowser* SizedBrowserOf(Desktop& desktop, WindowHandle window) {
     return browser == std::end(SIZED_BROWSERS) ? nullptr : browser;
 }
 
+// Firefox lays a page out in sixtieths of a page pixel and counts a whole number of them to a
+// device pixel: at 175 % 34, so a page pixel takes 60 / 34 device pixels, not 1.75. It draws
+// the game's canvas on the whole device pixels nearest its edges, 1496 x 1059 of them, and
+// fills each with the canvas pixel under its top-left corner. At the other scales desktops
+// offer the sixtieths divide evenly and the scale is the desktop's.
+constexpr int32_t FIREFOX_UNITS = 60;
+constexpr ScaleRatio FirefoxRatio(int32_t percent, int32_t pageLength) {
+    const int32_t unitsPerDevice = (2 * FIREFOX_UNITS * UNIT_SCALE + percent) / (2 * percent);
+    const int32_t device = (2 * pageLength * FIREFOX_UNITS + unitsPerDevice) / (2 * unitsPerDevice);
+    return device * UNIT_SCALE == pageLength * percent ? ScaleRatio{percent, UNIT_SCALE} : ScaleRatio{device, pageLength};
+}
+
+// The scales a browser of the window's class draws the game at, one for each of DEVICE_SCALES.
+using ScaleList = std::array<DeviceScale, std::size(DEVICE_SCALES)>;
+ScaleList ScalesOf(Desktop& desktop, WindowHandle window) {
+    ScaleList scales;
+    std::copy(std::begin(DEVICE_SCALES), std::end(DEVICE_SCALES), scales.begin());
+    const SizedBrowser* browser = SizedBrowserOf(desktop, window);
+    if (!browser || std::string(browser->window) != FIREFOX_CLASS) return scales;
+    for (DeviceScale& s : scales) {
+        s = {FirefoxRatio(s.x.device, PAGE_WIDTH), FirefoxRatio(s.y.device, PAGE_HEIGHT)};
+    }
+    return scales;
+}
+
+static_assert(FirefoxRatio(175, 848) == ScaleRatio{1496, 848} && FirefoxRatio(175, 600) == ScaleRatio{1059, 600});
+static_assert(FirefoxRatio(125, 848) == ScaleRatio{125, 100} && FirefoxRatio(200, 600) == ScaleRatio{200, 100});
+
 }  // namespace
 
 bool GameScreen::FindGameWindow() {
@@ -218,8 +246,8 @@ void GameScreen::SizeBrowserPage() {
 
 // The game's page size in window pixels at the scale in use.
 Point GameScreen::GamePageInWindow() const {
-    const int32_t percent = discovery_.scale.percent;
-    return {PAGE_WIDTH * percent / UNIT_SCALE, PAGE_HEIGHT * percent / UNIT_SCALE};
+    const DeviceScale& s = discovery_.scale.device;
+    return {PAGE_WIDTH * s.x.device / s.x.page, PAGE_HEIGHT * s.y.device / s.y.page};
 }
 
 bool GameScreen::GameDoesNotFit() const {
@@ -237,7 +265,7 @@ Point GameScreen::HomePointOnGamePage() const {
     const DiscoveryState& d = discovery_;
     Point p = d.homeIconPoint;
     const int32_t gameWidth = GamePageInWindow().x;
-    if (d.pageSize.x > gameWidth) p.x -= (d.pageSize.x - gameWidth) * UNIT_SCALE / d.scale.percent;
+    if (d.pageSize.x > gameWidth) p.x -= (d.pageSize.x - gameWidth) * d.scale.device.x.page / d.scale.device.x.device;
     return p;
 }
 
@@ -291,12 +319,13 @@ int GameScreen::FindAtSomeScale() {
     const Point origin = PageOrigin();
     const Point starts[] = {origin, {origin.x, origin.y - 1}};
     const bool partialRow = origin.y > 0;
-    const auto at = std::find(std::begin(DEVICE_SCALES), std::end(DEVICE_SCALES), kept.percent);
+    const ScaleList scales = ScalesOf(desktop_, gameWindow);
+    const auto at = std::find(scales.begin(), scales.end(), kept.device);
     // The kept scale's own slot is free: the search at the other scales passes it by.
-    Bitmap& keptPicture = scaledSnapshots_[at == std::end(DEVICE_SCALES) ? 0 : size_t(at - std::begin(DEVICE_SCALES))];
+    Bitmap& keptPicture = scaledSnapshots_[at == scales.end() ? 0 : size_t(at - scales.begin())];
     for (const Point start : starts) {
         if (!(start == origin) && !partialRow) break;
-        PageScale grids[2] = {ScaleWithPageAt(kept.percent, start)};
+        PageScale grids[2] = {ScaleWithPageAt(kept.device, start)};
         const int count = CornerSampledGrid(grids[0], grids[1]) ? 2 : 1;
         for (int g = 0; g < count; ++g) {
             if (grids[g] == kept) continue;
@@ -311,9 +340,9 @@ int GameScreen::FindAtSomeScale() {
     // call, is searched at them once in the six calls that cover the window.
     const bool homeBand = d.searchSector == 1;
     const Point start = partialRow ? starts[d.searchCycle % 2] : origin;
-    for (size_t i = 0; i < std::size(DEVICE_SCALES); ++i) {
-        if (DEVICE_SCALES[i] == kept.percent) continue;
-        kind = FindAtScale(ScaleWithPageAt(DEVICE_SCALES[i], start), kept, area, homeBand, scaledSnapshots_[i]);
+    for (size_t i = 0; i < scales.size(); ++i) {
+        if (scales[i] == kept.device) continue;
+        kind = FindAtScale(ScaleWithPageAt(scales[i], start), kept, area, homeBand, scaledSnapshots_[i]);
         if (kind != SCREEN_NONE || d.homeIconFound) return kind;
     }
     return SCREEN_NONE;

@@ -133,8 +133,10 @@ public:
     const DiscoveryState& Discovery() const { return discovery_; }
     // The kind of the screen found last (a ScreenKind), SCREEN_NONE until the first.
     int CurrentScreenKind() const { return discovery_.screenKind; }
-    // The device scale the game is read at, in hundredths (125 for 1.25).
-    int32_t ScalePercent() const { return discovery_.scale.percent; }
+    // The device scale the game is read at, in hundredths (125 for 1.25), rounded where the
+    // browser's scale is no whole number of them (176 for Firefox's 175 %).
+    int32_t ScalePercent() const { return discovery_.scale.Percent(); }
+    const DeviceScale& Scale() const { return discovery_.scale.device; }
     virtual bool ZoomResetPending() const { return discovery_.zoomResetPending; }
     // The game window's page is smaller than the game and could not be made larger.
     virtual bool GameDoesNotFit() const;

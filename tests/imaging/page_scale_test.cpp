@@ -3,20 +3,32 @@
 // pixels that show them.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "imaging/page_scale.h"
 
 namespace pz {
 namespace {
 
 struct Case {
-    int32_t percent;
+    DeviceScale scale;
     Point origin;  // where the page's first pixel lies in the window
 };
 
+// Firefox's 175 %: the game's 848 x 600 canvas on 1496 x 1059 device pixels.
+constexpr DeviceScale FIREFOX_175{{1496, 848}, {1059, 600}};
+
 const Case CASES[] = {
-    {125, {0, 0}}, {150, {0, 0}}, {175, {0, 0}}, {200, {0, 0}},
-    {125, {1, 20}}, {150, {1, 20}}, {175, {3, 87}}, {200, {8, 87}}, {125, {7, 101}},
+    {ScaleOfPercent(125), {0, 0}},   {ScaleOfPercent(150), {0, 0}},  {ScaleOfPercent(175), {0, 0}},
+    {ScaleOfPercent(200), {0, 0}},   {ScaleOfPercent(125), {1, 20}}, {ScaleOfPercent(150), {1, 20}},
+    {ScaleOfPercent(175), {3, 87}},  {ScaleOfPercent(200), {8, 87}}, {ScaleOfPercent(125), {7, 101}},
+    {FIREFOX_175, {0, 0}},           {FIREFOX_175, {1, 126}},        {FIREFOX_175, {5, 71}},
 };
+
+std::ostream& operator<<(std::ostream& m, const Case& c) {
+    return m << c.scale.x.device << "/" << c.scale.x.page << " by " << c.scale.y.device << "/" << c.scale.y.page
+             << " at " << c.origin.x << "," << c.origin.y;
+}
 
 Bitmap NumberedPage(int32_t width, int32_t height) {
     Bitmap page(width, height);
@@ -25,17 +37,27 @@ Bitmap NumberedPage(int32_t width, int32_t height) {
     return page;
 }
 
+// The page pixel a device pixel (counted from the page's first) shows one way: the one under
+// its centre, or with corners the one under its top-left corner.
+int32_t PagePixel(int32_t device, const ScaleRatio& r, bool corners) {
+    return corners ? device * r.page / r.device : (2 * device + 1) * r.page / (2 * r.device);
+}
+
+// The window length that shows pageLength page pixels from origin, and a little more.
+int32_t WindowLength(int32_t origin, int32_t pageLength, const ScaleRatio& r) {
+    return origin + pageLength * r.device / r.page + 3;
+}
+
 // A window showing the page at origin, each device pixel taking the page pixel under its
 // centre, as a browser enlarges a page drawn with smoothing off, or with corners the one
 // under its top-left corner, as another browser enlarges a canvas.
 Bitmap Enlarged(const Bitmap& page, const Case& c, int32_t windowWidth, int32_t windowHeight, bool corners = false) {
-    auto pagePixel = [&](int32_t device) { return corners ? device * 100 / c.percent : (2 * device + 1) * 100 / (2 * c.percent); };
     Bitmap window(windowWidth, windowHeight);
     for (int32_t y = c.origin.y; y < windowHeight; ++y) {
-        const int32_t py = pagePixel(y - c.origin.y);
+        const int32_t py = PagePixel(y - c.origin.y, c.scale.y, corners);
         if (py >= page.Height()) break;
         for (int32_t x = c.origin.x; x < windowWidth; ++x) {
-            const int32_t px = pagePixel(x - c.origin.x);
+            const int32_t px = PagePixel(x - c.origin.x, c.scale.x, corners);
             if (px >= page.Width()) break;
             window.SetPixel(x, y, page.Pixel(px, py));
         }
@@ -44,14 +66,16 @@ Bitmap Enlarged(const Bitmap& page, const Case& c, int32_t windowWidth, int32_t 
 }
 
 // The page coordinates of the page's first pixel.
-Point PageStart(const Case& c) { return {c.origin.x * 100 / c.percent, c.origin.y * 100 / c.percent}; }
+Point PageStart(const Case& c) {
+    return {c.origin.x * c.scale.x.page / c.scale.x.device, c.origin.y * c.scale.y.page / c.scale.y.device};
+}
 
 TEST(PageScale, AnEnlargedPageComesBackPixelForPixel) {
     const Bitmap page = NumberedPage(61, 37);
     for (const Case& c : CASES) {
-        SCOPED_TRACE(testing::Message() << c.percent << " at " << c.origin.x << "," << c.origin.y);
-        const PageScale scale = ScaleWithPageAt(c.percent, c.origin);
-        const Bitmap window = Enlarged(page, c, c.origin.x + 61 * c.percent / 100 + 3, c.origin.y + 37 * c.percent / 100 + 3);
+        SCOPED_TRACE(testing::Message() << c);
+        const PageScale scale = ScaleWithPageAt(c.scale, c.origin);
+        const Bitmap window = Enlarged(page, c, WindowLength(c.origin.x, 61, c.scale.x), WindowLength(c.origin.y, 37, c.scale.y));
         const Bitmap back = ResampleWindow(window, scale);
         const Point start = PageStart(c);
         ASSERT_GE(back.Width(), start.x + page.Width());
@@ -66,8 +90,8 @@ TEST(PageScale, AnEnlargedPageComesBackPixelForPixel) {
 TEST(PageScale, AreasResampledAloneMatchTheWholePicture) {
     const Bitmap page = NumberedPage(61, 37);
     for (const Case& c : CASES) {
-        SCOPED_TRACE(testing::Message() << c.percent << " at " << c.origin.x << "," << c.origin.y);
-        const PageScale scale = ScaleWithPageAt(c.percent, c.origin);
+        SCOPED_TRACE(testing::Message() << c);
+        const PageScale scale = ScaleWithPageAt(c.scale, c.origin);
         const Bitmap window = Enlarged(page, c, 120, 90);
         const Bitmap whole = ResampleWindow(window, scale);
         Bitmap parts(whole.Width(), whole.Height());
@@ -88,8 +112,8 @@ TEST(PageScale, AreasResampledAloneMatchTheWholePicture) {
 TEST(PageScale, PagePlacesMapToTheWindowPixelsThatShowThem) {
     const Bitmap page = NumberedPage(61, 37);
     for (const Case& c : CASES) {
-        SCOPED_TRACE(testing::Message() << c.percent << " at " << c.origin.x << "," << c.origin.y);
-        const PageScale scale = ScaleWithPageAt(c.percent, c.origin);
+        SCOPED_TRACE(testing::Message() << c);
+        const PageScale scale = ScaleWithPageAt(c.scale, c.origin);
         const Bitmap window = Enlarged(page, c, 200, 200);
         const Point start = PageStart(c);
         for (const Point p : {Point{0, 0}, Point{30, 17}, Point{60, 36}}) {
@@ -110,16 +134,17 @@ TEST(PageScale, PagePlacesMapToTheWindowPixelsThatShowThem) {
     }
 }
 
-// Where the device pixel under a page pixel's centre may show the page pixel before it (1.25),
+// Where the device pixel under a page pixel's centre may show the page pixel before it (1.25,
+// Firefox's 175 %),
 // a page enlarged by corners comes back on the later grid, and is clicked inside its areas.
 TEST(PageScale, APageEnlargedByCornersComesBackOnTheLaterGrid) {
     const Bitmap page = NumberedPage(61, 37);
     for (const Case& c : CASES) {
-        SCOPED_TRACE(testing::Message() << c.percent << " at " << c.origin.x << "," << c.origin.y);
+        SCOPED_TRACE(testing::Message() << c);
         const Bitmap window = Enlarged(page, c, 200, 200, true);
-        PageScale scale = ScaleWithPageAt(c.percent, c.origin), later;
+        PageScale scale = ScaleWithPageAt(c.scale, c.origin), later;
         const bool twoGrids = CornerSampledGrid(scale, later);
-        EXPECT_EQ(twoGrids, c.percent == 125);
+        EXPECT_EQ(twoGrids, c.scale == ScaleOfPercent(125) || c.scale == FIREFOX_175);
         if (twoGrids) scale = later;
         const Bitmap back = ResampleWindow(window, scale);
         const Rect first = WindowToPage(scale, {c.origin.x, c.origin.y, c.origin.x, c.origin.y});
@@ -136,17 +161,24 @@ TEST(PageScale, APageEnlargedByCornersComesBackOnTheLaterGrid) {
         }
     }
     PageScale other;
-    EXPECT_FALSE(CornerSampledGrid(ScaleWithPageAt(UNIT_SCALE, {1, 20}), other));
+    EXPECT_FALSE(CornerSampledGrid(ScaleWithPageAt(ScaleOfPercent(UNIT_SCALE), {1, 20}), other));
 }
 
 TEST(PageScale, TheUnitScaleLeavesEverythingAlone) {
-    const PageScale unit = ScaleWithPageAt(UNIT_SCALE, {8, 87});
+    const PageScale unit = ScaleWithPageAt(ScaleOfPercent(UNIT_SCALE), {8, 87});
     EXPECT_TRUE(unit.IsUnit());
     const Rect r{-5, 3, 900, 700};
     EXPECT_EQ(PageToWindow(unit, r), r);
     EXPECT_EQ(PageAreaToWindow(unit, r), r);
     EXPECT_EQ(WindowToPage(unit, r), r);
     EXPECT_EQ(PageLength(unit, 1050, false), 1050);
+}
+
+// Scales are shown as whole hundredths, rounded where a browser's is none.
+TEST(PageScale, PercentsAreRounded) {
+    EXPECT_EQ(ScaleOfPercent(125).Percent(), 125);
+    EXPECT_EQ(FIREFOX_175.Percent(), 176);
+    EXPECT_EQ(ScaleWithPageAt(FIREFOX_175, {3, 87}).Percent(), 176);
 }
 
 }  // namespace
