@@ -41,3 +41,9 @@ LIST
 #   scripts/practice --browser firefox --scale 1.25 'screen=menu&still=1&menu=2'
 # wait until `plinket-cli watch` has sized the page (1060 x 750), then capture just the page:
 #   plinket-cli capture --rect 1,126,1060,875 --out tests/screen/shots/scaled/menu125_corners.png
+# scaled/board176_firefox.png is taken from the screen the same way: Firefox at 1.75 draws the
+# canvas at 60/34 by pixel corners, which headless Chromium cannot show. On a virtual screen
+# 1400 rows high (the page alone is 1059):
+#   scripts/practice --browser firefox --scale 1.75 'screen=board&still=1&seed=7'
+# wait until `plinket-cli watch` has sized the page (1496 x 1059), then capture just the page:
+#   plinket-cli capture --rect <page left>,<page top>,<+1495>,<+1058> --out tests/screen/shots/scaled/board176_firefox.png
