@@ -24,16 +24,21 @@ using Clock = std::chrono::steady_clock;
 // Where a browser window shows its page.
 constexpr Point PAGE_AT{1, 20};
 
+// Firefox's 175 %, as a benchmark argument: the percent it is shown as.
+constexpr int64_t FIREFOX_175 = 176;
+
 // A desktop whose screen is one prepared picture, a browser window with its page at PAGE_AT;
 // it keeps the time its captures took.
 class PictureDesktop : public FakeDesktop {
 public:
-    explicit PictureDesktop(Bitmap screen) : screen_(std::move(screen)) {
-        FakeWindow window{"Chrome_WidgetWin_1", "Practice", {0, 0, screen_.Width() - 1, screen_.Height() - 1}};
+    explicit PictureDesktop(Bitmap screen, bool firefox = false) : screen_(std::move(screen)) {
+        const char* windowClass = firefox ? "MozillaWindowClass" : "Chrome_WidgetWin_1";
+        FakeWindow window{windowClass, "Practice", {0, 0, screen_.Width() - 1, screen_.Height() - 1}};
         game = AddWindow(window);
         // The browser's page child: where the page's pixel grid starts, as the search of a
         // scaled page takes it from a live browser.
-        FakeWindow page{"Chrome_RenderWidgetHostHWND", "", {PAGE_AT.x, PAGE_AT.y, screen_.Width() - 2, screen_.Height() - 6}};
+        FakeWindow page{firefox ? windowClass : "Chrome_RenderWidgetHostHWND", "",
+                        {PAGE_AT.x, PAGE_AT.y, screen_.Width() - 2, screen_.Height() - 6}};
         page.visible = false;
         AddChild(game, page);
         SetForeground(game);
@@ -56,9 +61,11 @@ private:
 };
 
 // The practice board of seed 7 as a browser window shows it: page at (1, 20); drawn at a
-// device scale, the shot of it in tests/screen/shots/scaled.
+// device scale, the shot of it in tests/screen/shots/scaled (Firefox's at FIREFOX_175).
 Bitmap BoardWindowPicture(int64_t percent = 100) {
-    const std::string shot = percent == 100 ? "board" : "scaled/board" + std::to_string(percent);
+    const std::string shot = percent == 100           ? "board"
+                             : percent == FIREFOX_175 ? "scaled/board176_firefox"
+                                                      : "scaled/board" + std::to_string(percent);
     const Bitmap page = ReadPng(std::string(PZ_SOURCE_DIR) + "/tests/screen/shots/" + shot + ".png");
     Bitmap window(page.Width() + 3, page.Height() + 26);
     for (int32_t y = 0; y < page.Height(); ++y)
@@ -79,7 +86,7 @@ Bitmap Speckles(int32_t w, int32_t h) {
 }
 
 struct Screen {
-    explicit Screen(Bitmap picture) : desktop(std::move(picture)) {}
+    explicit Screen(Bitmap picture, bool firefox = false) : desktop(std::move(picture), firefox) {}
     PictureDesktop desktop;
     Session session{desktop, AppSettings{}, 1};
     SharedValues& shared = session.shared;
@@ -111,7 +118,7 @@ void BM_ReadGameStateBoard(benchmark::State& state) {
 
 // The board drawn at a device scale: read after its scale is known.
 void BM_ReadGameStateBoardScaled(benchmark::State& state) {
-    Screen s(BoardWindowPicture(state.range(0)));
+    Screen s(BoardWindowPicture(state.range(0)), state.range(0) == FIREFOX_175);
     for (int i = 0; i < 6 && s.screen.CurrentScreenKind() != SCREEN_BOARD; ++i) s.screen.LocateGame();
     if (s.screen.CurrentScreenKind() != SCREEN_BOARD || s.screen.ScalePercent() != state.range(0)) {
         return state.SkipWithError("the board is not found at its scale");
@@ -128,7 +135,7 @@ void BM_LocateGameColdScaled(benchmark::State& state) {
     const Bitmap picture = BoardWindowPicture(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto s = std::make_unique<Screen>(picture);
+        auto s = std::make_unique<Screen>(picture, state.range(0) == FIREFOX_175);
         state.ResumeTiming();
         s->desktop.captureTime = {};
         const auto start = Clock::now();
@@ -162,9 +169,9 @@ void BM_UpdateBoard(benchmark::State& state) {
 
 BENCHMARK(BM_ReadGameStateBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LocateGameCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReadGameStateBoardScaled)->Arg(125)->Arg(150)->Arg(175)->Arg(200)->UseManualTime()
+BENCHMARK(BM_ReadGameStateBoardScaled)->Arg(125)->Arg(150)->Arg(175)->Arg(FIREFOX_175)->Arg(200)->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LocateGameColdScaled)->Arg(100)->Arg(125)->Arg(150)->Arg(200)->UseManualTime()
+BENCHMARK(BM_LocateGameColdScaled)->Arg(100)->Arg(125)->Arg(150)->Arg(FIREFOX_175)->Arg(200)->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
