@@ -30,7 +30,11 @@ const std::vector<Fault> FAULTS = {
     // 20 covers since the hold around each press (1 cover in 20): too often for every CI run.
     {"CoveredAbove", "covered, always-on-top", FaultKind::CoveredAbove, false},
     {"Minimised", "game window minimised", FaultKind::Minimised},
-    {"TabSwitched", "another tab in front", FaultKind::TabSwitched},
+    // A browser acts on a new-tab shortcut in its own time, and names and draws the new tab
+    // after it has put it in front: a press sent between the two meets the new tab, and
+    // nothing outside the browser shows that moment. 1 press of 55 over 2 switches in a
+    // clean CI run under load (0 of 260 over 10 when measured): too often for every CI run.
+    {"TabSwitched", "another tab in front", FaultKind::TabSwitched, false},
     {"BrowserKilled", "browser killed", FaultKind::BrowserKilled},
     {"WindowManagerRestarted", "window manager restarted", FaultKind::WindowManagerRestarted},
     {"ServerStalled", "X server stalled 1.5 s", FaultKind::ServerStalled},
