@@ -12,6 +12,7 @@
 #include "imaging/imaging_state.h"
 #include "imaging/png_io.h"
 #include "platform/fake/fake_desktop.h"
+#include "platform/window_classes.h"
 #include "screen/game_screen.h"
 #include "screen/session.h"
 #include "settings/app_settings.h"
@@ -32,12 +33,12 @@ constexpr int64_t FIREFOX_175 = 176;
 class PictureDesktop : public FakeDesktop {
 public:
     explicit PictureDesktop(Bitmap screen, bool firefox = false) : screen_(std::move(screen)) {
-        const char* windowClass = firefox ? "MozillaWindowClass" : "Chrome_WidgetWin_1";
+        const char* windowClass = firefox ? FIREFOX_CLASS : CHROME_CLASS;
         FakeWindow window{windowClass, "Practice", {0, 0, screen_.Width() - 1, screen_.Height() - 1}};
         game = AddWindow(window);
         // The browser's page child: where the page's pixel grid starts, as the search of a
         // scaled page takes it from a live browser.
-        FakeWindow page{firefox ? windowClass : "Chrome_RenderWidgetHostHWND", "",
+        FakeWindow page{firefox ? FIREFOX_CLASS : PAGE_CLASS, "",
                         {PAGE_AT.x, PAGE_AT.y, screen_.Width() - 2, screen_.Height() - 6}};
         page.visible = false;
         AddChild(game, page);

@@ -9,9 +9,11 @@
 #include "cli/commands.h"
 #include "cli/desktop_session.h"
 #include "cli/game_session.h"
+#include "game/game_layout.h"
 #include "imaging/png_io.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/stop_signals.h"
+#include "platform/window_classes.h"
 
 namespace pz::cli {
 
@@ -21,8 +23,6 @@ std::string lookOption;
 
 // A full cycle of the sectors, then the local search.
 constexpr int CYCLE = 6;
-constexpr int32_t PAGE_W = 848;
-constexpr int32_t PAGE_H = 600;
 
 std::string ScaleText(int32_t percent) {
     char text[16];
@@ -45,8 +45,8 @@ struct PictureBrowser {
     const char* window;
     const char* page;
 };
-const PictureBrowser PICTURE_BROWSERS[] = {{"chromium", "Chrome_WidgetWin_1", "Chrome_RenderWidgetHostHWND"},
-                                           {"firefox", "MozillaWindowClass", "MozillaWindowClass"}};
+const PictureBrowser PICTURE_BROWSERS[] = {{"chromium", CHROME_CLASS, PAGE_CLASS},
+                                           {"firefox", FIREFOX_CLASS, FIREFOX_CLASS}};
 
 // The picture as the snapshot of a browser window at the screen's corner, its page child
 // standing in at the game's page size for the scale (848 x 600 at 1) so that the page is
@@ -57,7 +57,7 @@ DeviceScale ReadPicture(const Bitmap& picture, const Look& look, const PictureBr
     FakeWindow window{browser.window, "picture", {0, 0, picture.Width(), picture.Height()}};
     window.picture = picture;
     const WindowHandle handle = desktop.AddWindow(window);
-    FakeWindow page{browser.page, "", {0, 0, PAGE_W * scale.x.device / scale.x.page, PAGE_H * scale.y.device / scale.y.page}};
+    FakeWindow page{browser.page, "", {0, 0, scale.x.DeviceLength(GAME_PAGE_WIDTH), scale.y.DeviceLength(GAME_PAGE_HEIGHT)}};
     page.visible = false;
     desktop.AddChild(handle, page);
     Session game(desktop, AppSettings{});

@@ -13,6 +13,10 @@
 
 namespace pz {
 
+// The game's page in page pixels; a browser's page is sized to it.
+constexpr int32_t GAME_PAGE_WIDTH = 848;
+constexpr int32_t GAME_PAGE_HEIGHT = 600;
+
 // ---- The game-state string: one '.' or 'X' per screen element, position 0 first.
 
 constexpr size_t GAME_STATE_LENGTH = 22;

@@ -16,6 +16,8 @@ namespace pz {
 struct ScaleRatio {
     int32_t device = 1;
     int32_t page = 1;
+    // The whole device pixels a length of page pixels takes.
+    constexpr int32_t DeviceLength(int32_t pageLength) const { return pageLength * device / page; }
     friend bool operator==(const ScaleRatio&, const ScaleRatio&) = default;
 };
 

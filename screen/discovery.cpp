@@ -2,9 +2,11 @@
 // screen it shows; prepares the browser for the geometry the templates assume.
 #include <algorithm>
 
+#include "game/game_layout.h"
 #include "imaging/page_scale.h"
 #include "imaging/template_match.h"
 #include "input/mouse_input.h"
+#include "platform/window_classes.h"
 #include "screen/game_screen.h"
 #include "screen/match_tolerance.h"
 #include "screen/window_geometry.h"
@@ -18,14 +20,10 @@ constexpr int LOCAL_SECTOR = 7;
 constexpr int32_t LOCAL_REACH = 25;  // the local search covers 50 x 50 pixels around the hit
 constexpr int32_t BAND_HALF = 30;    // sectors 5 and 6 are 60-pixel bands through the centre
 constexpr uint32_t ZOOM_RESET_DELAY_MS = 3000;
-constexpr int32_t PAGE_WIDTH = 848;
-constexpr int32_t PAGE_HEIGHT = 600;
 constexpr int32_t PAGE_NARROWING = 5;  // a page too wide is first made 843 wide, then 848
 constexpr uint32_t PAGE_CHECK_DURING_PLAY_MS = 1000;
 constexpr std::size_t CLASS_BUFFER = 100;
 
-const char* const CHROME_CLASS = "Chrome_WidgetWin_1";
-const char* const FIREFOX_CLASS = "MozillaWindowClass";
 const char* const BROWSER_CLASSES[] = {"IEFrame", CHROME_CLASS, FIREFOX_CLASS};
 
 // The browsers whose page is sized, and the class of their page child.
@@ -33,7 +31,7 @@ struct SizedBrowser {
     const char* window;
     const char* page;
 };
-const SizedBrowser SIZED_BROWSERS[] = {{CHROME_CLASS, "Chrome_RenderWidgetHostHWND"},
+const SizedBrowser SIZED_BROWSERS[] = {{CHROME_CLASS, PAGE_CLASS},
                                        {FIREFOX_CLASS, FIREFOX_CLASS}};
 
 bool Found(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
@@ -65,7 +63,7 @@ ScaleList ScalesOf(Desktop& desktop, WindowHandle window) {
     const SizedBrowser* browser = SizedBrowserOf(desktop, window);
     if (!browser || std::string(browser->window) != FIREFOX_CLASS) return scales;
     for (DeviceScale& s : scales) {
-        s = {FirefoxRatio(s.x.device, PAGE_WIDTH), FirefoxRatio(s.y.device, PAGE_HEIGHT)};
+        s = {FirefoxRatio(s.x.device, GAME_PAGE_WIDTH), FirefoxRatio(s.y.device, GAME_PAGE_HEIGHT)};
     }
     return scales;
 }
@@ -247,7 +245,7 @@ void GameScreen::SizeBrowserPage() {
 // The game's page size in window pixels at the scale in use.
 Point GameScreen::GamePageInWindow() const {
     const DeviceScale& s = discovery_.scale.device;
-    return {PAGE_WIDTH * s.x.device / s.x.page, PAGE_HEIGHT * s.y.device / s.y.page};
+    return {s.x.DeviceLength(GAME_PAGE_WIDTH), s.y.DeviceLength(GAME_PAGE_HEIGHT)};
 }
 
 bool GameScreen::GameDoesNotFit() const {

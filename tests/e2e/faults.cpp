@@ -328,6 +328,10 @@ private:
 
     enum class Went { Browser, Cover, Swallowed, Elsewhere };
 
+    bool IsCover(unsigned long client) const {
+        return std::find(coverClients_.begin(), coverClients_.end(), client) != coverClients_.end();
+    }
+
     // Where the X server handed the press. A window manager that focuses on a click is handed
     // every press first (its grab on the game window) and passes it on to the window under
     // the pointer then; one that kept it, on the game window, swallowed it. Clients that
@@ -335,11 +339,7 @@ private:
     Went WhereItWent(const RecordedPress& p) const {
         const auto to = [&](auto pred) { return std::any_of(p.deliveries.begin(), p.deliveries.end(), pred); };
         if (to([&](const PressDelivery& d) { return d.client == gameClient_; })) return Went::Browser;
-        if (to([&](const PressDelivery& d) {
-                return std::find(coverClients_.begin(), coverClients_.end(), d.client) != coverClients_.end();
-            })) {
-            return Went::Cover;
-        }
+        if (to([&](const PressDelivery& d) { return IsCover(d.client); })) return Went::Cover;
         const bool allOnGame = !p.deliveries.empty() &&
                                std::all_of(p.deliveries.begin(), p.deliveries.end(),
                                            [&](const PressDelivery& d) { return d.window == s_.Game(); });
@@ -384,8 +384,7 @@ private:
         std::snprintf(head, sizeof head, "(%d,%d) fault %d +%ld ms:", p.x, p.y, k, sinceFault);
         std::string out = head;
         for (const PressDelivery& d : p.deliveries) {
-            const bool cover = std::find(coverClients_.begin(), coverClients_.end(), d.client) != coverClients_.end();
-            const char* who = d.client == gameClient_ ? "browser" : cover ? "cover" : "other";
+            const char* who = d.client == gameClient_ ? "browser" : IsCover(d.client) ? "cover" : "other";
             char one[48];
             std::snprintf(one, sizeof one, " %s 0x%lx", who, d.window);
             out += one;
